@@ -1,0 +1,38 @@
+#include "base/Strings.h"
+
+#include <cstdio>
+#include <new>
+
+namespace qoz {
+
+char *copyString(std::string_view text)
+{
+    auto *copy = static_cast<char *>(std::malloc(text.size() + 1));
+    if (!copy)
+        throw std::bad_alloc{};
+    copy[text.copy(copy, text.size())] = '\0';
+    return copy;
+}
+
+std::string takeString(char *text)
+{
+    return orElse(CString{text}.get());
+}
+
+std::string format(const char *pattern, ...)
+{
+    va_list values;
+    va_start(values, pattern);
+    std::string text = formatList(pattern, values);
+    va_end(values);
+    return text;
+}
+
+std::string formatList(const char *pattern, va_list values)
+{
+    char *text = nullptr;
+    const int length = vasprintf(&text, pattern, values);
+    return length < 0 ? std::string{} : std::string(CString{text}.get(), length);
+}
+
+} // namespace qoz

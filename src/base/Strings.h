@@ -1,0 +1,34 @@
+// Formatting, and the malloc'd strings in which the C interfaces hand over text.
+#pragma once
+
+#include <cstdarg>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace qoz {
+
+struct Free {
+    void operator()(void *block) const { std::free(block); }
+};
+
+/// Owns a string that a C interface left to its caller to free.
+using CString = std::unique_ptr<char, Free>;
+
+/// A terminated copy that the caller frees.
+char *copyString(std::string_view text);
+
+/// Frees `text` and returns what it said; null says nothing.
+std::string takeString(char *text);
+
+[[gnu::format(printf, 1, 2)]] std::string format(const char *pattern, ...);
+[[gnu::format(printf, 1, 0)]] std::string formatList(const char *pattern, va_list values);
+
+/// `text`, or `fallback` in place of null.
+constexpr const char *orElse(const char *text, const char *fallback = "")
+{
+    return text ? text : fallback;
+}
+
+} // namespace qoz
