@@ -70,3 +70,20 @@ function(qoz_add_subdirectories)
         add_subdirectory(${folder})
     endforeach()
 endfunction()
+
+# Embeds each glsl/<name>.glsl of the current folder as the text `qoz::glsl::<name>`, which the module's sources find
+# in "<folder>/Glsl.h".
+function(qoz_embed_glsl module)
+    file(GLOB files CONFIGURE_DEPENDS glsl/*.glsl)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${files})
+    set(texts "")
+    foreach(file IN LISTS files)
+        get_filename_component(name ${file} NAME_WE)
+        file(READ ${file} text)
+        string(APPEND texts "constexpr char ${name}[] = R\"glsl(${text})glsl\";\n")
+    endforeach()
+
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+    file(CONFIGURE OUTPUT embedded/${folder}/Glsl.h CONTENT "#pragma once\nnamespace qoz::glsl {\n@texts@}\n" @ONLY)
+    target_include_directories(${module} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/embedded)
+endfunction()
