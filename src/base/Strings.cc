@@ -19,6 +19,17 @@ std::string takeString(char *text)
     return orElse(CString{text}.get());
 }
 
+StandardLocale::StandardLocale()
+{
+    static const locale_t standard = newlocale(LC_ALL_MASK, "C", nullptr);
+    _previous = uselocale(standard);
+}
+
+StandardLocale::~StandardLocale()
+{
+    uselocale(_previous);
+}
+
 std::string format(const char *pattern, ...)
 {
     va_list values;
@@ -30,6 +41,7 @@ std::string format(const char *pattern, ...)
 
 std::string formatList(const char *pattern, va_list values)
 {
+    const StandardLocale locale;
     char *text = nullptr;
     const int length = vasprintf(&text, pattern, values);
     return length < 0 ? std::string{} : std::string(CString{text}.get(), length);

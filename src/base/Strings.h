@@ -1,6 +1,7 @@
 // Formatting, and the malloc'd strings in which the C interfaces hand over text.
 #pragma once
 
+#include <clocale>
 #include <cstdarg>
 #include <cstdlib>
 #include <memory>
@@ -22,6 +23,19 @@ char *copyString(std::string_view text);
 /// Frees `text` and returns what it said; null says nothing.
 std::string takeString(char *text);
 
+/// While it lives, this thread writes and reads numbers as the C locale does, whatever the user's is.
+class StandardLocale {
+public:
+    StandardLocale();
+    StandardLocale(const StandardLocale &) = delete;
+    StandardLocale &operator=(const StandardLocale &) = delete;
+    ~StandardLocale();
+
+private:
+    locale_t _previous;
+};
+
+/// Both format in the standard locale.
 [[gnu::format(printf, 1, 2)]] std::string format(const char *pattern, ...);
 [[gnu::format(printf, 1, 0)]] std::string formatList(const char *pattern, va_list values);
 

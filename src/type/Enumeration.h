@@ -31,6 +31,23 @@
     QOZ_DEFINE_LIST(T);                                                                                                \
     QOZ_DEFINE_TYPE(T, details)
 
+/// For enumerations that are compared, and whose lists are sorted.
+#define QOZ_DECLARE_ENUMERATION_ORDER(T)                                                                               \
+    extern "C" bool T##_areEqual(T a, T b);                                                                            \
+    extern "C" bool T##_isLessThan(T a, T b);                                                                          \
+    QOZ_DECLARE_LIST_ORDER(T)
+
+#define QOZ_DEFINE_ENUMERATION_ORDER(T)                                                                                \
+    bool T##_areEqual(T a, T b)                                                                                        \
+    {                                                                                                                  \
+        return a == b;                                                                                                 \
+    }                                                                                                                  \
+    bool T##_isLessThan(T a, T b)                                                                                      \
+    {                                                                                                                  \
+        return static_cast<uint32_t>(a) < static_cast<uint32_t>(b);                                                    \
+    }                                                                                                                  \
+    QOZ_DEFINE_LIST_ORDER(T)
+
 namespace qoz {
 
 template <class T>
