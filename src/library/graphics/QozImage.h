@@ -9,7 +9,7 @@
 #include "support/glcontext/QozGlContext.h"
 #include "support/glpool/ImageRecord.h"
 #include "type/QozColor.h"
-#include "type/QozRectangle.h"
+#include "type/QozPoint2d.h"
 
 #include <functional>
 
