@@ -6,8 +6,8 @@
 
 #include "library/graphics/QozImageColorDepth.h"
 #include "library/graphics/QozImageWrapMode.h"
-#include "support/glcontext/QozGlContext.h"
 #include "support/glpool/ImageRecord.h"
+#include "support/glpool/QozIoSurfacePool.h"
 #include "type/QozColor.h"
 #include "type/QozPoint2d.h"
 
@@ -17,6 +17,7 @@ QOZ_DECLARE_TYPE(QozImage);
 QOZ_DECLARE_LIST(QozImage);
 
 using QozImage_freeBuffer = std::function<void(void *pixels)>;
+using QozImage_textureProvider = std::function<uint32_t(uint32_t pixelsWide, uint32_t pixelsHigh)>;
 
 extern "C" {
 
@@ -71,4 +72,11 @@ QozRectangle QozImage_getRectangle(QozImage image);
 /// A form that another process can read, once, with `QozImage_makeFromJson`.
 json_object *QozImage_getInterprocessJson(QozImage image);
 char *QozImage_getInterprocessString(QozImage image);
+
+/// Fills the rectangle texture that `provider` supplies from an interprocess form, and returns it; or 0. After success
+/// the caller has a surface to signal and to delete. The texture is the caller's either way.
+uint32_t QozImage_resolveInterprocessJsonUsingTextureProvider(json_object *json,
+                                                              const QozImage_textureProvider &provider,
+                                                              uint32_t *pixelsWide, uint32_t *pixelsHigh,
+                                                              QozIoSurface *surface);
 }
