@@ -175,3 +175,12 @@ AddressLease::~AddressLease()
     for (const void *block : _blocks)
         QozRelease(block);
 }
+
+bool AddressLease::cover(const void *block, QozDestroyFunction kind)
+{
+    const bool isLive = withBlock(
+        block, [&](Block *record) { return record && record->destroy == kind && (!currentLease || countUp(*record)); });
+    if (isLive && currentLease)
+        currentLease->_blocks.push_back(block);
+    return isLive;
+}

@@ -73,6 +73,9 @@ public:
     AddressLease &operator=(const AddressLease &) = delete;
     ~AddressLease();
 
+    /// Whether `block` is a live block of that kind, held or not. If so, this thread's lease, if it has one, keeps it.
+    static bool cover(const void *block, QozDestroyFunction kind);
+
 private:
     friend void * ::QozHeap_resolve(uintptr_t, QozDestroyFunction);
 
