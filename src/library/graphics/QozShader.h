@@ -34,6 +34,8 @@ struct _QozShader {
     float shapeScale = 1;               ///< How much of its quad the visible shape fills.
     bool noDepthWrite = false;          ///< To be drawn without writing depth and without culling.
     const char *alphaUniform = nullptr; ///< The colour uniform whose alpha every fragment has, if there is one.
+    /// Its triangles look the same if their positions come multiplied by the modelview matrix, and nothing else comes.
+    bool needsOnlyPlacedPositions = false;
 
     // Guarded by `lock`, which is also held from activation to deactivation.
     Program pointProgram, lineProgram, triangleProgram;

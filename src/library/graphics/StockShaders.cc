@@ -119,6 +119,7 @@ QozShader QozShader_makeDefaultShader()
 QozShader QozShader_makeUnlitColorShader(QozColor color)
 {
     QozShader shader = makeForAllPrimitives("Color Shader (Unlit)", glsl::colorFragment, glsl::positionVertex);
+    shader->needsOnlyPlacedPositions = true;
     shader->alphaUniform = "color";
     QozShader_setUniform_QozColor(shader, "color", color);
     return shader;

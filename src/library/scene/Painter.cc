@@ -126,51 +126,56 @@ QozMesh_ElementAssemblyMethod methodOf(const Drawable &drawable)
     return drawable.mesh->submeshes[0].elementAssemblyMethod;
 }
 
+bool haveSameProgram(const Drawable &a, const Drawable &b)
+{
+    return a.shader == b.shader && methodOf(a) == methodOf(b);
+}
+
+bool haveSameMeshAndBlending(const Drawable &a, const Drawable &b)
+{
+    return a.mesh == b.mesh && a.blendMode == b.blendMode;
+}
+
+/// The first of `drawables`, and as many after it as are like it.
+template <class Predicate>
+Drawables leading(Drawables drawables, Predicate areAlike)
+{
+    const auto isLikeFirst = [&](const Drawable &other) { return areAlike(drawables.front(), other); };
+    return {drawables.begin(), std::ranges::find_if_not(drawables, isLikeFirst)};
+}
+
 } // namespace
 
 Painter::Painter(QozGlContext context) : _context{context}
 {
-    if (const platform::GlScope scope{_context}; _context) {
-        glGenVertexArrays(1, &_vertexArray);
-        restoreState();
-    }
+    glGenVertexArrays(1, &_vertexArray);
+    restoreState();
 }
 
 Painter::~Painter()
 {
-    if (const platform::GlScope scope{_context}; _context) {
-        QozShader_cleanupContext(_context);
-        glDeleteVertexArrays(1, &_vertexArray);
-    }
+    QozShader_cleanupContext(_context);
+    glDeleteVertexArrays(1, &_vertexArray);
 }
 
 void Painter::paint(const Stage &stage)
 {
-    if (!_context)
-        return;
-    const platform::GlScope scope{_context};
     glBindVertexArray(_vertexArray);
-    for (std::span rest = stage.drawables(); !rest.empty();)
-        rest = rest.subspan(paintRun(stage, rest));
+    for (Drawables rest = stage.drawables(); !rest.empty();)
+        rest = rest.subspan(paintWithOneShader(stage, rest));
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     restoreState();
-    glFlush();
 }
 
-size_t Painter::paintRun(const Stage &stage, std::span<const Drawable> drawables)
+size_t Painter::paintWithOneShader(const Stage &stage, Drawables drawables)
 {
     const QozShader shader = drawables.front().shader;
-    const QozMesh_ElementAssemblyMethod method = methodOf(drawables.front());
-    const ActiveShader active{shader, method, _context};
+    const ActiveShader active{shader, methodOf(drawables.front()), _context};
     if (!active) {
         QOZ_LOG("Shader activation failed.");
         return 1;
     }
-    const auto isServed = [&](const Drawable &other) { return other.shader == shader && methodOf(other) == method; };
-    const std::span run{drawables.begin(), active.readsFramebuffer() ? drawables.begin() + 1
-                                                                     : std::ranges::find_if_not(drawables, isServed)};
-
     const QozGlProgram program = active.program();
     const SceneUniforms &uniforms = _uniformsByProgram.try_emplace(program.programName, program).first->second;
     uniforms.setView(stage.view);
@@ -178,16 +183,29 @@ size_t Painter::paintRun(const Stage &stage, std::span<const Drawable> drawables
     glDepthMask(!shader->noDepthWrite);
 
     const bool isOpaque = QozShader_isOpaque(shader);
-    std::optional<QozBlendMode> blendMode;
-    SubmeshDrawer drawer{uniforms, !shader->noDepthWrite};
-    for (const Drawable &drawable : run) {
-        if (std::exchange(blendMode, drawable.blendMode) != drawable.blendMode)
-            setBlendMode(drawable.blendMode, isOpaque);
-        uniforms.setModelviewMatrix(drawable.modelviewMatrix);
-        for (const QozSubmesh &submesh : submeshes(drawable.mesh))
+    const Drawables served = active.readsFramebuffer() ? drawables.first(1) : leading(drawables, haveSameProgram);
+    for (Drawables rest = served; !rest.empty();) {
+        const Drawables copies = leading(rest, haveSameMeshAndBlending);
+        setBlendMode(copies.front().blendMode, isOpaque);
+        paintCopies(copies, uniforms);
+        rest = rest.subspan(copies.size());
+    }
+    return served.size();
+}
+
+void Painter::paintCopies(Drawables copies, const SceneUniforms &uniforms)
+{
+    SubmeshDrawer drawer{uniforms, !copies.front().shader->noDepthWrite};
+    if (const std::optional<QozSubmesh> merged = _merger.merge(copies)) {
+        uniforms.setModelviewMatrix(identityMatrix);
+        drawer.draw(*merged);
+        return;
+    }
+    for (const Drawable &copy : copies) {
+        uniforms.setModelviewMatrix(copy.modelviewMatrix);
+        for (const QozSubmesh &submesh : submeshes(copy.mesh))
             drawer.draw(submesh);
     }
-    return run.size();
 }
 
 } // namespace qoz

@@ -16,9 +16,17 @@ QOZ_MODULE_DETAILS(QozSceneRenderer, R"({
 struct QozSceneRendererInternal {
     using Root = std::optional<Retained<QozSceneObject>>;
 
-    QozSceneRendererInternal(QozGlContext context, float scale)
-        : glContext{context}, backingScaleFactor{scale}, painter{context}
-    {}
+    QozSceneRendererInternal(QozGlContext context, float scale) : glContext{context}, backingScaleFactor{scale}
+    {
+        if (const platform::GlScope scope{glContext}; glContext)
+            painter.emplace(glContext);
+    }
+
+    ~QozSceneRendererInternal()
+    {
+        const platform::GlScope scope{glContext};
+        painter.reset();
+    }
 
     const QozGlContext glContext;
     const float backingScaleFactor;
@@ -30,8 +38,8 @@ struct QozSceneRendererInternal {
     bool isStageStale = false;
 
     // Guarded by the context's lock.
-    std::optional<Stage> stage; ///< Of `uploadedRootSceneObject`.
-    Painter painter;
+    std::optional<Stage> stage;     ///< Of `uploadedRootSceneObject`.
+    std::optional<Painter> painter; ///< None without a context.
 
     /// Catches up with what was set since the last draw, and returns the settings that are then in force.
     ViewSettings updateStage()
@@ -49,8 +57,8 @@ struct QozSceneRendererInternal {
 
     void paint()
     {
-        if (stage)
-            painter.paint(*stage);
+        if (stage && painter)
+            painter->paint(*stage);
     }
 };
 

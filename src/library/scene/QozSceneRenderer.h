@@ -12,7 +12,8 @@ using QozSceneRenderer = struct QozSceneRendererInternal *;
 
 extern "C" {
 
-/// The context must outlive the renderer. Texts are drawn at `backingScaleFactor` pixels per point.
+/// The context must outlive the renderer; without one, nothing is drawn. Texts are drawn at `backingScaleFactor` pixels
+/// per point.
 QozSceneRenderer QozSceneRenderer_make(QozGlContext glContext, float backingScaleFactor);
 
 void QozSceneRenderer_destroy(void *renderer);

@@ -23,6 +23,8 @@ struct Drawable {
     QozBlendMode blendMode;
 };
 
+using Drawables = std::span<const Drawable>;
+
 /// Borrows from the tree, which must outlive it.
 class Stage {
 public:
@@ -31,7 +33,7 @@ public:
     const View view;
     const Lighting lighting;
 
-    std::span<const Drawable> drawables() const { return _drawables; }
+    Drawables drawables() const { return _drawables; }
 
 private:
     void addTree(const QozSceneObject &object, const Matrix &parent);
