@@ -46,8 +46,8 @@ TEST_F(Mesh, CountsOnlyWholePrimitives)
             const QozSubmesh submesh{.vertexCount = isIndexed ? 2 * expected.count : expected.count,
                                      .elementCount = isIndexed ? expected.count : 0,
                                      .elementAssemblyMethod = expected.method};
-            const std::string log
-                = logOf([&] { EXPECT_EQ(QozSubmesh_getCompleteElementCount(submesh), expected.complete); });
+            const std::string log =
+                logOf([&] { EXPECT_EQ(QozSubmesh_getCompleteElementCount(submesh), expected.complete); });
             EXPECT_THAT(log, HasSubstr(expected.log));
             EXPECT_EQ(log.empty(), !*expected.log);
             EXPECT_EQ(QozSubmesh_getSplitPrimitiveCount(submesh), expected.primitives);

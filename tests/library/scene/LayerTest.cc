@@ -35,7 +35,8 @@ TEST_F(Layer, BoundingRectangleOfEveryKind)
     };
     for (const auto &[title, layer, expected] : cases) {
         const QozRectangle bounds = QozLayer_getBoundingRectangle(Retained{layer}, 400, 300, 2);
-        EXPECT_TRUE(QozPoint2d_areEqual(bounds.center, expected.center) && QozPoint2d_areEqual(bounds.size, expected.size))
+        EXPECT_TRUE(QozPoint2d_areEqual(bounds.center, expected.center)
+                    && QozPoint2d_areEqual(bounds.size, expected.size))
             << title << format(": %g, %g; %g × %g", bounds.center.x, bounds.center.y, bounds.size.x, bounds.size.y);
     }
 }

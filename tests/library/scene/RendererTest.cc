@@ -6,6 +6,7 @@
 
 #include <future>
 #include <numbers>
+#include <numeric>
 #include <thread>
 
 using namespace qoz;
@@ -115,11 +116,17 @@ TEST_F(Renderer, DrawsLayersOfEveryKindInTreeOrder)
     expectScenes({
         {"later over earlier, opaque and not",
          group({square(red), square({0, 0, 1, .5}, {.5, 0, 0}), square(green, {-.5, 0, 0}, .2)}),
-         {{{-.2, 0}, red}, {{.2, 0}, {.5, 0, .5, 1}}, {{.8, 0}, {0, 0, .5, .5}}, {{-.45, 0}, green}, {{-.8, 0}, clear}}},
+         {{{-.2, 0}, red},
+          {{.2, 0}, {.5, 0, .5, 1}},
+          {{.8, 0}, {0, 0, .5, .5}},
+          {{-.45, 0}, green},
+          {{-.8, 0}, clear}}},
         {"transforms apply from the child up",
          group({parent}, at({0, .25, 0})),
          {{{-.5, .4}, red}, {{-.5, -.1}, clear}, {{.5, .25}, blue}, {{.7, .25}, clear}}},
-        {"image", layer(QozLayer_make(nullptr, image, {}, 90, .8, .5)), {{{0, .35}, {0, .5, 0, .5}}, {{.35, 0}, clear}}},
+        {"image",
+         layer(QozLayer_make(nullptr, image, {}, 90, .8, .5)),
+         {{{0, .35}, {0, .5, 0, .5}}, {{.35, 0}, clear}}},
         {"real size ignores rotation and scale",
          group({layer(QozLayer_makeRealSize(nullptr, image, {.25, 0}, 1))}, at({}, {2 * quarterTurn, 0, 0}, {2, 2, 2})),
          {{{.305, -.095}, green}, {{.695, .095}, green}, {{.295, 0}, clear}, {{.705, 0}, clear}, {{.5, .105}, clear}}},
@@ -178,8 +185,8 @@ TEST_F(Renderer, ChoosesTheCameraByNameAndTheEye)
         renderer, group({square(red, {}, .06), camera(nullptr, .6), camera("main", 0), camera("camera 2", -.6)}));
 
     // The eye's offset moves the picture by 0.2, and the skew takes back half of that.
-    const std::tuple<const char *, bool, float> cases[]
-        = {{nullptr, false, -.7}, {"cam", false, .5}, {"cam", true, .7}, {"none", true, .1}, {"", false, -.1}};
+    const std::tuple<const char *, bool, float> cases[] = {
+        {nullptr, false, -.7}, {"cam", false, .5}, {"cam", true, .7}, {"none", true, .1}, {"", false, -.1}};
     for (const auto &[name, isLeft, x] : cases) {
         QozSceneRenderer_setCameraName(renderer, name ? QozText_make(name) : nullptr, isLeft);
         expectPixels({{{x, 0}, red}});
@@ -260,6 +267,36 @@ TEST_F(Renderer, CullsFacesAndTestsDepth)
         true);
 }
 
+TEST_F(Renderer, CopiesOfOneObjectLookLikeSeparateObjects)
+{
+    // Overlapping and translucent, so that order counts; some are mirrored, and so culled.
+    const auto ring = [](const std::function<QozShader()> &shader) {
+        const QozList_QozSceneObject bars = QozListCreate_QozSceneObject();
+        for (int i = 0; i < 60; ++i) {
+            const QozPoint3d center{.3f * std::cos(i * .1f), .3f * std::sin(i * .1f), i % 7 * .01f};
+            QozSceneObject bar = QozSceneObject_makeQuad(shader(), center, {0, 20, i * 6.f}, i % 5 ? .3 : -.3, .05);
+            bar.blendMode = i / 20 == 1 ? QozBlendMode_LinearDodge : QozBlendMode_Normal;
+            QozListAppendValue_QozSceneObject(bars, bar);
+        }
+        return QozSceneObject_makeGroup(bars, at({.2, 0, 0}));
+    };
+    const std::function<QozShader()> makers[] = {[] {
+                                                     return QozShader_makeUnlitColorShader({1, .5, 0, .5});
+                                                 },
+                                                 [] { return QozShader_makeUnlitCircleShader(green, 1); }};
+    for (const auto &make : makers) {
+        QozSceneRenderer_setRootSceneObject(renderer, ring(make));
+        const Retained separate = render(true);
+        QozSceneRenderer_setRootSceneObject(renderer, ring([shader = make()] { return shader; }));
+        EXPECT_FALSE(QozImage_isEmpty(separate));
+
+        // Rounding may move an edge across the middle of a pixel or two.
+        const Retained shared = render(true);
+        const unsigned char *a = QozImage_getBuffer(separate, GL_RGBA), *b = QozImage_getBuffer(shared, GL_RGBA);
+        EXPECT_LE(std::inner_product(a, a + 4 * width * height, b, 0, std::plus{}, std::not_equal_to{}), 8);
+    }
+}
+
 TEST_F(Renderer, DrawsLinesPointsAndSeveralSubmeshes)
 {
     const QozShader shader = QozShader_makeUnlitColorShader(red);
@@ -322,10 +359,12 @@ TEST_F(Renderer, GoesOnPastWhatCannotBeDrawn)
     const std::string quad = takeString(QozMesh_getString(QozMesh_makeQuad()));
     const Retained shader{QozShader_makeUnlitColorShader(green)};
     const std::string json = R"({"type":"group","childObjects":[
-        {"type":"mesh","mesh":{"pointer":8}}, {"type":"text","mesh":)" + quad + R"(},
-        {"type":"mesh","shader":{"pointer":8},"transform":{"translation":[NaN,0,0]},"mesh":)" + quad + R"(},
-        {"type":"mesh","isRealSize":true,"mesh":)" + quad + R"(,"shader":)" + takeString(QozShader_getString(shader))
-                             + "}]}";
+        {"type":"mesh","mesh":{"pointer":8}}, {"type":"text","mesh":)"
+                             + quad + R"(},
+        {"type":"mesh","shader":{"pointer":8},"transform":{"translation":[NaN,0,0]},"mesh":)"
+                             + quad + R"(},
+        {"type":"mesh","isRealSize":true,"mesh":)"
+                             + quad + R"(,"shader":)" + takeString(QozShader_getString(shader)) + "}]}";
     QozSceneObject noProgram = QozSceneObject_makeQuad(QozShader_make("empty"), {}, {}, 1, 1);
     noProgram.childObjects = makeList<QozSceneObject_Type>({square(red, {.75, 0, 0}, .2)});
     const QozMesh neverUploaded = QozMesh_make(1);

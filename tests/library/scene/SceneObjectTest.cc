@@ -142,8 +142,8 @@ TEST_F(SceneObject, EachKindReadsAndWritesOnlyItsOwnKeys)
         "lightBrightness":9,"lightRange":10,"lightCone":11,"lightSharpness":12,"transform":{"scale":[2,2,2]})";
     const std::string scaled = R"("transform":{"translation":[0,0,0],"eulerRotation":[0,0,0],"scale":[2,2,2]})";
     const std::string identity = R"("transform":"identity")";
-    const std::string children
-        = R"("childObjects":[{"type":"mesh","isRealSize":false,"name":"child","transform":"identity"}],)";
+    const std::string children =
+        R"("childObjects":[{"type":"mesh","isRealSize":false,"name":"child","transform":"identity"}],)";
     const std::string distances = R"("cameraDistanceMin":3,"cameraDistanceMax":4,)";
     const std::string light = R"("lightColor":{"r":1,"g":0,"b":0,"a":1},"lightBrightness":9)";
     const Retained font{QozFont_makeFromString(R"({"fontName":"f"})")};
@@ -175,7 +175,8 @@ TEST_F(SceneObject, EachKindReadsAndWritesOnlyItsOwnKeys)
 
 TEST_F(SceneObject, SummarisesEveryKind)
 {
-    const QozSceneObject cube = QozSceneObject_makeCube(at({}), {}, QozShader_makeUnlitColorShader(red), {}, {}, {}, {});
+    const QozSceneObject cube =
+        QozSceneObject_makeCube(at({}), {}, QozShader_makeUnlitColorShader(red), {}, {}, {}, {});
     const std::pair<QozSceneObject, std::string> cases[] = {
         {QozSceneObject_makeEmpty(), "object named \"\"<br>0 vertices, 0 elements<br><br>identity transform (no change)"
                                      "<br><br>0 child objects"},
@@ -199,7 +200,9 @@ TEST_F(SceneObject, SummarisesEveryKind)
     for (const auto &[object, summary] : cases)
         EXPECT_EQ(takeString(QozSceneObject_getSummary(Retained{object})), summary);
 
-    EXPECT_THAT(logOf([] { QozSceneObject_dump(Retained{group({group({square(red)}), camera("c")})}); }),
+    EXPECT_THAT(logOf([] {
+                    QozSceneObject_dump(Retained{group({group({square(red)}), camera("c")})});
+                }),
                 MatchesRegex("group: \n\tgroup: \n\t\tmesh: 4 vertices, 6 elements, shader 'Color Shader .Unlit.' "
                              ".0x[0-9a-f]+.\n\tcamera-perspective: \n"));
 }
