@@ -4,6 +4,7 @@
 #include "type/QozAudioSamples.h"
 
 #include <RtAudio.h>
+#include <alsa/asoundlib.h>
 
 #include <mutex>
 #include <optional>
@@ -35,9 +36,13 @@ void throwingErrors(Action action)
         throw RtAudioError{*reportedError};
 }
 
+/// ALSA would print every probe that finds nothing. What matters comes back as an error all the same.
+void ignoreAlsaMessage(const char *, int, const char *, int, const char *, ...) {}
+
 /// The first sound system that has devices. Left to choose by itself, the library complains of each that has none.
 std::unique_ptr<RtAudio> connect()
 {
+    snd_lib_error_set_handler(ignoreAlsaMessage);
     std::vector<RtAudio::Api> systems;
     RtAudio::getCompiledApi(systems);
     std::unique_ptr<RtAudio> library;
