@@ -12,6 +12,7 @@ function(qoz_collect_license title package)
     endif()
 endfunction()
 
+qoz_collect_license(alsa-lib libasound2-dev)
 qoz_collect_license(Cairo libcairo2-dev)
 qoz_collect_license(FFmpeg libavformat-dev)
 qoz_collect_license(FFTW libfftw3-dev)
