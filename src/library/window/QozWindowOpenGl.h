@@ -46,8 +46,8 @@ void QozWindowOpenGl_executeWithWindowContext(QozWindowOpenGl window, const std:
 void QozWindowOpenGl_setAspectRatio(QozWindowOpenGl window, uint32_t width, uint32_t height);
 void QozWindowOpenGl_unlockAspectRatio(QozWindowOpenGl window);
 
-/// Takes the window off the screen; no callback is called afterwards. A running recording is completed, and offered
-/// for saving when the application ends.
+/// Takes the window off the screen; with its triggers disabled, no callback is called afterwards. A running recording
+/// is completed, and offered for saving when the application ends.
 void QozWindowOpenGl_close(QozWindowOpenGl window);
 
 /// The heap's destructor of windows.

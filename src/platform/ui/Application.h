@@ -1,0 +1,32 @@
+// The process as an application of the desktop. Main thread, unless noted.
+#pragma once
+
+#include "platform/core/Work.h"
+
+#include <string>
+
+namespace qoz::platform {
+
+/// Connects to the display and takes over the main loop, for the rest of the process; false if there is no display.
+/// The application never ends by itself: where the desktop asks it to, it calls `quit`.
+bool startApplication(const std::string &name, Work quit);
+
+/// Any thread.
+bool hasApplication();
+
+/// Whether one of the application's windows has the keyboard. Any thread.
+bool isApplicationActive();
+
+/// Shows the arrow over every window from now on, whatever cursor it chose.
+void restoreArrowCursor();
+
+/// While one lives, `isModalDialogOpen` is true. For a dialogue with the user that spans several panels. Any thread.
+class ModalScope {
+public:
+    ModalScope();
+    ModalScope(const ModalScope &) = delete;
+    ModalScope &operator=(const ModalScope &) = delete;
+    ~ModalScope();
+};
+
+} // namespace qoz::platform

@@ -1,0 +1,177 @@
+#include "TestWindow.h"
+#include "library/window/QozMouse.h"
+#include "library/window/QozMouseStatus.h"
+
+#include <future>
+
+using namespace qoz;
+using namespace qoz::test;
+using namespace testing;
+
+namespace {
+
+Inbox<std::string> heard;
+
+std::string describe(QozPoint2d point)
+{
+    return format("%.3g,%.3g", point.x + 0.F, point.y + 0.F);
+}
+
+template <char tag = '-'>
+void hear(QozPoint2d point)
+{
+    heard.add((tag == '-' ? "" : std::string{tag, ' '}) + describe(point));
+}
+
+template <char tag>
+void hearDrag(QozDragEvent event)
+{
+    heard.add(std::string{tag, ' '} + describe(event.position) + ' '
+              + takeString(QozList_QozUrl_getString(event.urls)));
+}
+
+/// The content covers the columns 400 to 800 and the rows 300 to 500: 200 pixels make one unit, from (600, 400).
+struct Mouse : Test {
+    Mouse()
+    {
+        window.set(R"({"width":401,"height":201},{"left":400,"top":300})");
+        window.onDesktop.activate();
+        xdotool("mousemove 600 400");
+        awaitInput();
+    }
+
+    /// Returns when the application has seen all input so far.
+    void awaitInput() const
+    {
+        const int before = stopRequests;
+        xdotool("key ctrl+q");
+        EXPECT_TRUE(eventually([&] { return stopRequests > before; }));
+    }
+
+    /// What the started listener reports of `input`. Stops it.
+    std::vector<std::string> reportsOf(const std::string &input) const
+    {
+        xdotool(input);
+        awaitInput();
+        QozMouse_stopListening(listener);
+        return heard.take(0);
+    }
+
+    TestWindow window;
+    Retained<QozMouse> listener{QozMouse_make()};
+};
+
+} // namespace
+
+TEST_F(Mouse, PressesAndReleasesAreFilteredByButtonKeyAndPlace)
+{
+    // Each button is clicked in a column of its own; the left one also with Control, Shift and Super, and in the menu
+    // bar.
+    const std::string input =
+        "mousemove 400 300 click 1 mousemove 500 400 click 2 mousemove 800 500 click 3 "
+        "mousemove 620 400 keydown ctrl click 1 keyup ctrl mousemove 640 400 keydown shift click 1 keyup shift "
+        "mousemove 660 400 keydown super click 1 keyup super mousemove 780 290 click 1";
+    const struct {
+        QozMouseButton button;
+        QozModifierKey key;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {QozMouseButton_Left, QozModifierKey_Any, {"-1,0.501", "0.1,0", "0.2,0", "0.3,0"}},
+        {QozMouseButton_Any, QozModifierKey_None, {"-1,0.501", "-0.5,0", "1,-0.501"}},
+        {QozMouseButton_Middle, QozModifierKey_Any, {"-0.5,0"}},
+        {QozMouseButton_Right, QozModifierKey_Shift, {"0.1,0"}},
+        {QozMouseButton_Any, QozModifierKey_Command, {"0.3,0"}},
+        {static_cast<QozMouseButton>(4), QozModifierKey_Any, {}},
+    };
+    for (const auto &[button, key, expected] : cases) {
+        QozMouse_startListeningForPresses(listener, hear, button, window, key);
+        EXPECT_EQ(reportsOf(input), expected) << button << ", " << key;
+    }
+
+    QozMouse_startListeningForPresses(listener, hear, QozMouseButton_Left, nullptr, QozModifierKey_None);
+    EXPECT_THAT(reportsOf("mousemove 410 320 click 1 mousemove 780 290 click 1"), ElementsAre("410,320"));
+
+    const std::string dragOut = "mousemove 600 400 mousedown 1 mousemove 1000 400 mouseup 1";
+    QozMouse_startListeningForReleases(listener, hear, QozMouseButton_Left, window, QozModifierKey_Any, true);
+    EXPECT_THAT(reportsOf(dragOut), ElementsAre("2,0"));
+    QozMouse_startListeningForReleases(listener, hear, QozMouseButton_Left, window, QozModifierKey_Any, false);
+    EXPECT_THAT(reportsOf(dragOut), IsEmpty());
+}
+
+TEST_F(Mouse, MovesDragsDeltasAndScrolls)
+{
+    QozMouse_startListeningForMoves(listener, hear, window, QozModifierKey_Any);
+    EXPECT_THAT(reportsOf("mousemove 700 400 mousedown 3 mousemove 1000 400 mouseup 3"),
+                ElementsAre("0,0", "0.5,0", "2,0"));
+    QozMouse_startListeningForMoves(listener, hear, window, QozModifierKey_Command);
+    EXPECT_THAT(reportsOf("mousemove 600 400"), IsEmpty());
+
+    const std::string drag =
+        "mousemove 600 400 mousedown 1 mousemove 700 400 keydown shift mousemove 1000 400 keyup shift mouseup 1 mousemove 600 400";
+    QozMouse_startListeningForDrags(listener, hear, QozMouseButton_Left, window, QozModifierKey_Any);
+    EXPECT_THAT(reportsOf(drag), ElementsAre("0.5,0", "2,0"));
+    QozMouse_startListeningForDragsWithCallback(listener, hear<>, QozMouseButton_Left, window, QozModifierKey_Any,
+                                                false);
+    EXPECT_THAT(reportsOf(drag), ElementsAre("0.5,0"));
+
+    QozMouse_startListeningForDeltas(listener, hear, window, QozModifierKey_Any);
+    EXPECT_THAT(reportsOf("mousemove_relative 10 5"), ElementsAre("0.0499,-0.0249"));
+    QozMouse_startListeningForDeltas(listener, hear, nullptr, QozModifierKey_Any);
+    EXPECT_THAT(reportsOf("mousemove_relative 10 5"), ElementsAre("10,5"));
+
+    QozMouse_startListeningForScrolls(listener, hear, window, QozModifierKey_Any);
+    EXPECT_THAT(reportsOf("click 4 click 5 click 7"), ElementsAre("0,1", "0,-1", "1,0"));
+
+    window.set(R"({"fullScreen":true})");
+    QozMouse_startListeningForPresses(listener, hear, QozMouseButton_Left, window, QozModifierKey_Any);
+    EXPECT_THAT(reportsOf("mousemove 0 0 click 1"), ElementsAre("-1,0.625"));
+}
+
+TEST_F(Mouse, EventsOfAnotherWindowAreSkipped)
+{
+    TestWindow other;
+    other.set(R"({"width":100,"height":100},{"left":1000,"top":300})");
+    QozMouse_startListeningForMoves(listener, hear, window, QozModifierKey_Shift);
+    EXPECT_THAT(
+        reportsOf("keydown shift mousemove 1050 350 click 1 mousemove 1060 350 click 1 mousemove 700 400 keyup shift"),
+        ElementsAre("0.5,0"));
+}
+
+TEST_F(Mouse, ARowOfClicksIsReportedOnce)
+{
+    const std::vector<std::string> expected[] = {{"1 0,0"}, {"2 0,0"}, {"3 0,0"}, {}};
+    for (int count = 1; count <= 4; ++count) {
+        QozMouse_startListeningForClicks(listener, hear<'1'>, hear<'2'>, hear<'3'>, QozMouseButton_Left, window,
+                                         QozModifierKey_Any);
+        EXPECT_EQ(reportsOf(format("click --repeat %d --delay 1 1", count)), expected[count - 1]);
+    }
+    QozMouse_startListeningForClicks(listener, hear<'1'>, nullptr, nullptr, QozMouseButton_Left, window,
+                                     QozModifierKey_Any);
+    EXPECT_THAT(reportsOf("click --repeat 2 --delay 1 1"), IsEmpty());
+}
+
+TEST_F(Mouse, TheStatusFollowsAPressThatBeganInside)
+{
+    QozPoint2d position{};
+    QozBoolean isPressed = false;
+    const auto comesTo = [&](const char *input, QozMouseButton button, QozModifierKey key, const char *place,
+                             bool expected) {
+        xdotool(input);
+        return eventually([&] {
+            return QozMouse_getStatus(&position, &isPressed, button, window, key) && describe(position) == place
+                   && isPressed == expected;
+        });
+    };
+    QozMouseStatus_use();
+    EXPECT_TRUE(comesTo("mousemove 700 400 mousedown 1", QozMouseButton_Left, QozModifierKey_None, "0.5,0", true));
+    EXPECT_TRUE(comesTo("mousemove 1000 400", QozMouseButton_Any, QozModifierKey_Any, "2,0", true));
+    EXPECT_TRUE(comesTo("keydown shift", QozMouseButton_Left, QozModifierKey_None, "2,0", false));
+    EXPECT_TRUE(comesTo("keyup shift mousemove 1200 400", QozMouseButton_Left, QozModifierKey_Any, "3,0", false));
+    EXPECT_TRUE(comesTo("mousemove 600 400 keydown ctrl", QozMouseButton_Right, QozModifierKey_Shift, "0,0", true));
+    EXPECT_TRUE(comesTo("keyup ctrl mouseup 1", QozMouseButton_Any, QozModifierKey_Any, "0,0", false));
+
+    xdotool("windowminimize " + window.onDesktop.id());
+    EXPECT_TRUE(eventually(
+        [&] { return !QozMouse_getStatus(&position, &isPressed, QozMouseButton_Any, nullptr, QozModifierKey_Any); }));
+    QozMouseStatus_disuse();
+}
