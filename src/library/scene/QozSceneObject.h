@@ -45,7 +45,8 @@ struct QozSceneObject {
     float cameraWidth;
     float cameraDistanceMin, cameraDistanceMax;
     float cameraConfocalDistance, cameraIntraocularDistance;
-    float cameraVignetteWidth, cameraVignetteSharpness;
+    float cameraVignetteWidth;     ///< Of the circle that stays clear; the drawing area is 2 wide.
+    float cameraVignetteSharpness; ///< 0 to 1.
 
     QozColor lightColor;
     float lightBrightness;
