@@ -19,7 +19,8 @@ struct _QozShader {
         std::string vertexSource, geometrySource, fragmentSource; ///< Empty where there is none.
         uint32_t expectedOutputPrimitiveCount = 1;
         bool mayChangeOutputPrimitiveCount = false;
-        QozGlProgram glProgram{};
+        uint32_t glVertexShaderName = 0, glGeometryShaderName = 0, glFragmentShaderName = 0;
+        QozGlProgram glProgram{}; ///< For the context that used it last.
     };
 
     struct Uniform {

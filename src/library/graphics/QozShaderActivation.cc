@@ -10,22 +10,24 @@ using platform::GlScope;
 
 namespace {
 
-/// Whether the program exists, be it that it doesn't link. The shader's lock is held.
+/// Whether there is a program for `method`, be it one that doesn't link. The shader's lock is held.
 bool ensureUploaded(QozShader shader, QozMesh_ElementAssemblyMethod method, QozGlContext context)
 {
     _QozShader::Program &program = shader->programFor(method);
     if (program.vertexSource.empty())
         return false;
-    if (program.glProgram.programName)
-        return true;
 
-    const auto compile = [&](GLenum type, const std::string &source) {
-        return source.empty() ? 0 : QozGlShader_use(context, type, source.c_str());
-    };
-    program.glProgram = QozGlProgram_use(context, shader->name.c_str(), compile(GL_VERTEX_SHADER, program.vertexSource),
-                                         compile(GL_GEOMETRY_SHADER, program.geometrySource),
-                                         compile(GL_FRAGMENT_SHADER, program.fragmentSource), method,
-                                         program.expectedOutputPrimitiveCount);
+    if (!program.glProgram.programName) {
+        const auto compile = [&](GLenum type, const std::string &source) {
+            return source.empty() ? 0 : QozGlShader_use(context, type, source.c_str());
+        };
+        program.glVertexShaderName = compile(GL_VERTEX_SHADER, program.vertexSource);
+        program.glGeometryShaderName = compile(GL_GEOMETRY_SHADER, program.geometrySource);
+        program.glFragmentShaderName = compile(GL_FRAGMENT_SHADER, program.fragmentSource);
+    }
+    program.glProgram =
+        QozGlProgram_use(context, shader->name.c_str(), program.glVertexShaderName, program.glGeometryShaderName,
+                         program.glFragmentShaderName, method, program.expectedOutputPrimitiveCount);
     return true;
 }
 

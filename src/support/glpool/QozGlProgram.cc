@@ -26,7 +26,7 @@ constexpr char geometryVersion[] = "#version 150 compatibility";
 struct Compiler {
     std::mutex mutex;
     std::map<std::pair<GLenum, std::string>, GLuint> shaders;
-    std::map<Stages, QozGlProgram> programs;
+    std::map<std::pair<QozGlContext, Stages>, QozGlProgram> programs;
 };
 
 /// Apart from the compiler, so that drawing never waits for a compilation.
@@ -128,7 +128,6 @@ QozGlProgram link(const char *description, const Stages &stages)
         glDeleteProgram(program);
         return {};
     }
-    glFinish();
     return {program, new UniformLocations{findUniforms(program)}};
 }
 
@@ -158,7 +157,7 @@ QozGlProgram QozGlProgram_use(QozGlContext context, const char *description, uin
     const Stages stages{vertexShader, geometryShader, layout, fragmentShader};
 
     std::lock_guard lock{compiler->mutex};
-    QozGlProgram &program = compiler->programs[stages];
+    QozGlProgram &program = compiler->programs[{context, stages}];
     if (!program.programName)
         program = link(orElse(description), stages);
     return program;

@@ -1,4 +1,7 @@
-// The GLSL compiler. Each text is compiled once and each combination linked once, for all contexts. Any thread.
+// The GLSL compiler. Any thread.
+//
+// Each text is compiled once, but each context links programs of its own: drivers ignore a uniform that is set to the
+// value it has, so a context would go on drawing with its old one if another context had set the new one first.
 #pragma once
 
 #include "support/glcontext/QozGlContext.h"
