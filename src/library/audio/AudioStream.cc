@@ -94,6 +94,7 @@ Stream::~Stream() = default;
 
 void Stream::start()
 {
+    _isStarted = true;
     throwingErrors([&] { _library->startStream(); });
 }
 
@@ -112,6 +113,10 @@ int Stream::serve(void *output, void *input, unsigned int frameCount, double str
                   void *stream)
 {
     Stream &self = *static_cast<Stream *>(stream);
+    // The library's thread runs from the opening on, and takes no lock that would show it what was set up since.
+    if (!self._isStarted)
+        return 0;
+
     // An overflow is reported as an error too, but the stream recovers from it.
     const auto error = std::exchange(reportedError, std::nullopt);
     if (!error || status) {

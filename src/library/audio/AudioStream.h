@@ -55,7 +55,7 @@ private:
     DeviceDescription _device;
     double _sampleRate;
     int _failuresInARow = 0;
-    std::atomic<bool> _isLost = false;
+    std::atomic<bool> _isStarted = false, _isLost = false;
     std::unique_ptr<RtAudio> _library;
 };
 

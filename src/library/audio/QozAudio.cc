@@ -47,13 +47,11 @@ std::optional<std::vector<DeviceDescription>> tryListDevices()
 template <class Type>
 List<Type> *getDevices(Direction direction)
 {
+    const auto devices = tryListDevices();
     std::vector<typename Type::Value> records;
-    for (QozInteger index = 0;
-         const DeviceDescription &device : tryListDevices().value_or(std::vector<DeviceDescription>{})) {
-        if (device.channelCounts[direction] > 0)
+    for (QozInteger index = 0; devices && index < std::ssize(*devices); ++index)
+        if (const DeviceDescription &device = (*devices)[index]; device.channelCounts[direction] > 0)
             records.push_back({index, makeText(device.name), device.channelCounts[direction]});
-        ++index;
-    }
     return makeList<Type>(records);
 }
 

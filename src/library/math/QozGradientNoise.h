@@ -9,14 +9,15 @@
 #include "type/QozPoint4d.h"
 
 /// Expands `X(family, Position, Result)` for each function.
-#define QOZ_FOR_EACH_NOISE(X) QOZ_NOISE_FAMILY(X, perlin) QOZ_NOISE_FAMILY(X, simplex)
-#define QOZ_NOISE_FAMILY(X, family)                                                                                    \
-    QOZ_NOISE_RESULTS(X, family, QozReal)                                                                              \
-    QOZ_NOISE_RESULTS(X, family, QozPoint2d)                                                                           \
-    QOZ_NOISE_RESULTS(X, family, QozPoint3d) QOZ_NOISE_RESULTS(X, family, QozPoint4d)
-#define QOZ_NOISE_RESULTS(X, family, Position)                                                                         \
-    X(family, Position, QozReal)                                                                                       \
-    X(family, Position, QozPoint2d) X(family, Position, QozPoint3d) X(family, Position, QozPoint4d)
+// clang-format off
+#define QOZ_FOR_EACH_NOISE(X) \
+    QOZ_NOISES_AT(X, QozReal) QOZ_NOISES_AT(X, QozPoint2d) QOZ_NOISES_AT(X, QozPoint3d) QOZ_NOISES_AT(X, QozPoint4d)
+#define QOZ_NOISES_AT(X, Position) \
+    X(perlin, Position, QozReal)    X(simplex, Position, QozReal) \
+    X(perlin, Position, QozPoint2d) X(simplex, Position, QozPoint2d) \
+    X(perlin, Position, QozPoint3d) X(simplex, Position, QozPoint3d) \
+    X(perlin, Position, QozPoint4d) X(simplex, Position, QozPoint4d)
+// clang-format on
 
 #define QOZ_DECLARE_NOISE(family, Position, Result)                                                                    \
     extern "C" Result QozGradientNoise_##family##_##Position##_##Result(Position position);
