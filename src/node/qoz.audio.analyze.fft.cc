@@ -12,7 +12,7 @@ namespace {
 
 CalculateAmplitudesState makeState(QozAudioBins frameSize)
 {
-    return {Retained{QozDsp_make(frameSize, QozWindowing_Blackman)}, std::vector<QozReal>(frameSize)};
+    return {Retained{QozDsp_make(frameSize, QozDspWindowing_Blackman)}, std::vector<QozReal>(frameSize)};
 }
 
 /// Samples after the last whole frame are ignored.
@@ -22,7 +22,7 @@ std::vector<QozReal> meanAmplitudes(QozDsp dsp, std::span<const QozReal> samples
     const size_t frameCount = samples.size() / frameSize;
     std::vector<QozReal> sums;
     for (size_t frame = 0; frame < frameCount; ++frame) {
-        unsigned int count = 0;
+        uint32_t count = 0;
         const std::unique_ptr<QozReal, Free> amplitudes{
             QozDsp_frequenciesForSamples(dsp, &samples[frame * frameSize], frameSize, averaging, &count)};
         sums.resize(count);

@@ -15,6 +15,7 @@ void updateDevice(ReceiveLiveAudioState &context, QozAudioInputDevice device)
     context.device.reset(device);
     // The old stream is closed first, in case both records mean one device that can be opened only once.
     context.audioIn.reset();
+    const AddressLease lease;
     context.audioIn.reset(QozAudioIn_getShared(device));
 }
 

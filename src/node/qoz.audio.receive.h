@@ -3,7 +3,7 @@
 
 #include "library/audio/QozAudio.h"
 #include "node/Port.h"
-#include "type/QozAudioInputDevice.h"
+#include "type/QozAudioDevice.h"
 #include "type/QozAudioSamples.h"
 
 namespace qoz::node {

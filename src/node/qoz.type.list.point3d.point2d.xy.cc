@@ -4,10 +4,10 @@
 
 using namespace qoz::node;
 
-QOZ_MODULE_DETAILS(qoz_type_list_point3d_point2d_xy, R"({
+QOZ_MODULE_DETAILS(qoz_type_list_point3d_point2d_xy, R"json({
     "title" : "Convert 3D Point List to 2D Point List (X,Y)",
     "description" : "Outputs a list of just the (X,Y) part of a list of 3D points (X,Y,Z).", "version" : "1.0.1"
-})");
+})json");
 
 void qoz_type_list_point3d_point2d_xy__nodeEvent(QozList_QozPoint3d xyz, QozList_QozPoint2d *xy)
 {
