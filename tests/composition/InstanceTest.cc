@@ -50,7 +50,22 @@ TEST(Plan, ClaimsAndWaitsFollowFromTheCables)
     std::vector<std::vector<size_t>> waits;
     for (size_t chain : triggerPlans[3].chains)
         waits.push_back(listed(chainPredecessors[chain], *triggerPlans[3].chains));
-    EXPECT_EQ(waits, (decltype(waits){{}, {0}, {0, 1}, {2}, {3}, {2, 4}, {3}, {3}, {5}, {6, 8}, {5}, {6, 9}, {3, 7}, {10, 11, 12}, {}, {13, 14}}));
+    EXPECT_EQ(waits, (decltype(waits){{},
+                                      {0},
+                                      {0, 1},
+                                      {2},
+                                      {3},
+                                      {2, 4},
+                                      {3},
+                                      {3},
+                                      {5},
+                                      {6, 8},
+                                      {5},
+                                      {6, 9},
+                                      {3, 7},
+                                      {10, 11, 12},
+                                      {},
+                                      {13, 14}}));
 }
 
 TEST_F(Contexts, StartWithTheConstantsAndOneDataOnlyPass)
@@ -64,7 +79,8 @@ TEST_F(Contexts, StartWithTheConstantsAndOneDataOnlyPass)
     EXPECT_EQ(qozGetTypeIndexForPort("Top", "FireOnStart__started"), 27);
 
     EXPECT_EQ(logOf([] { EXPECT_EQ(qozGetPortValue("Curve2__refresh", 0), nullptr); }), "");
-    EXPECT_THAT(logOf([] { qozSetInputPortValue("Curve2__speed", "1"); }), HasSubstr("Couldn't find data for port 'Curve2__speed'"));
+    EXPECT_THAT(logOf([] { qozSetInputPortValue("Curve2__speed", "1"); }),
+                HasSubstr("Couldn't find data for port 'Curve2__speed'"));
 }
 
 TEST_F(Contexts, AWriteToACollectionReachesItsHostOnceThatIsFree)
@@ -91,14 +107,16 @@ TEST_F(Contexts, AreSerializedAsOneStatementForEachNode)
     const std::string state = takeString(qozSerialize());
     EXPECT_EQ(std::ranges::count(state, '\n'), 47);
     EXPECT_THAT(state, StartsWith("digraph G\n{\nTop__AddLists3 ["));
-    EXPECT_THAT(state, EndsWith(R"(fillcolor="magenta" _scale="0.5" _list="[]"];)" "\n}\n"));
-    for (const char *statement : {
-             R"(Top__ChangeMouseCursor [type="qoz.window.cursor" version="1.0.0" label="Change Mouse Cursor|)"
-             R"(<instanceData>instanceData\l|<refresh>refresh\l|<cursor>cursor\l|<property>property\r" _cursor="\"none\""];)",
-             R"(Top__FireOnStart [type="qoz.event.fireOnStart" version="1.0.0" label="Fire on Start|)"
-             R"(<instanceData>instanceData\l|<refresh>refresh\l|<started>started\r" fillcolor="yellow" )"
-             R"(_started_eventThrottling="enqueue" _instanceData="0"];)",
-         })
+    EXPECT_THAT(state, EndsWith(R"(fillcolor="magenta" _scale="0.5" _list="[]"];)"
+                                "\n}\n"));
+    for (
+        const char *statement : {
+            R"(Top__ChangeMouseCursor [type="qoz.window.cursor" version="1.0.0" label="Change Mouse Cursor|)"
+            R"(<instanceData>instanceData\l|<refresh>refresh\l|<cursor>cursor\l|<property>property\r" _cursor="\"none\""];)",
+            R"(Top__FireOnStart [type="qoz.event.fireOnStart" version="1.0.0" label="Fire on Start|)"
+            R"(<instanceData>instanceData\l|<refresh>refresh\l|<started>started\r" fillcolor="yellow" )"
+            R"(_started_eventThrottling="enqueue" _instanceData="0"];)",
+        })
         EXPECT_THAT(state, HasSubstr(format("\n%s\n", statement)));
 }
 
@@ -110,7 +128,8 @@ TEST_F(Contexts, RestoreWhatTheyCanAndAdoptOnlyTheirOwnKindOfInstanceData)
         return logOf([&] {
             qozUnserialize(format(R"(digraph G { Top__AdjustLoudness [label="A|<instanceData>i" _instanceData="%lx"];
                                      Top__MakeList38 [label="M|<1>1" _1="5"]; Top__Unknown [label="U"]; })",
-                                  reinterpret_cast<uintptr_t>(address)).c_str());
+                                  reinterpret_cast<uintptr_t>(address))
+                               .c_str());
         });
     };
     void *const &cell = *qozGetNodeContextInstanceData(qozGetNodeContext("Top__AdjustLoudness"));

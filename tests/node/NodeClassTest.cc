@@ -103,11 +103,17 @@ TEST_F(Nodes, ListsOfUnequalLengthAreContinuedEachInItsOwnWay)
 TEST_F(Nodes, NumbersAtTheirEdges)
 {
     EXPECT_EQ(run<MultiplyReals>({"[]"}), "1");
-    for (auto [real, rounded] : {std::pair{"2.5", "3"}, {"-2.5", "-3"}, {"NaN", "0"}, {"1e300", "9223372036854775807"}, {"-Infinity", "-9223372036854775808"}})
+    for (auto [real, rounded] : {std::pair{"2.5", "3"},
+                                 {"-2.5", "-3"},
+                                 {"NaN", "0"},
+                                 {"1e300", "9223372036854775807"},
+                                 {"-Infinity", "-9223372036854775808"}})
         EXPECT_EQ(run<Round>({real}), rounded);
     for (auto [count, values] : {std::pair{"5", "[0,0.25,0.5,0.75,1]"}, {"1", "[0]"}, {"-3", "[]"}})
         EXPECT_EQ(run<MakeRealsAlongCurve>({"0", "1", R"("linear")", R"("in")", count}), values);
-    EXPECT_THAT(logOf([] { EXPECT_EQ(run<MakeRealsAlongCurve>({"0", "1", "", "", "9223372036854775807"}), "[]"); }),
+    EXPECT_THAT(logOf([] {
+                    EXPECT_EQ(run<MakeRealsAlongCurve>({"0", "1", "", "", "9223372036854775807"}), "[]");
+                }),
                 HasSubstr("Couldn't allocate"));
     EXPECT_EQ(run<Calculate>({R"({"expressions":["a*2"]})", R"({"keys":["a"],"values":[21]})"}), "42");
     EXPECT_EQ(run<Calculate>({"", ""}), "0");
@@ -150,7 +156,8 @@ TEST_F(Nodes, CombinedLayersTurnAboutTheCentreOfTheirBounds)
     Lone<CombineLayers> combine;
     combine({R"("-1,1")", "90", R"("3,1")", layers.c_str()});
     const QozBox box = QozSceneObject_bounds(combine.output<QozLayer>().sceneObject);
-    EXPECT_THAT((std::array{box.center.x, box.center.y, box.size.x, box.size.y}), Pointwise(FloatNear(1e-5), {-1, 1, 1, 6}));
+    EXPECT_THAT((std::array{box.center.x, box.center.y, box.size.x, box.size.y}),
+                Pointwise(FloatNear(1e-5), {-1, 1, 1, 6}));
 }
 
 TEST_F(Nodes, LoudnessRampsOnceAndChannelsAreSummed)
@@ -158,11 +165,11 @@ TEST_F(Nodes, LoudnessRampsOnceAndChannelsAreSummed)
     Lone<AdjustLoudness> adjust;
     const std::string ones = "[" + steady(512, 1) + "]";
     const auto sample = [&](size_t i) { return items(adjust.output<QozList_QozAudioSamples>())[0].samples[i]; };
-    adjust({ones.c_str(), "1"});
+    const std::string ramp = adjust({ones.c_str(), "1"});
     EXPECT_NEAR(sample(51), 10 * std::pow(51 / 512., 5), 1e-10);
     EXPECT_DOUBLE_EQ(sample(256), 0.0625);
-    EXPECT_EQ(adjust({nullptr, "0.5"}), adjust({nullptr, "1"}));
-    EXPECT_EQ(adjust({ones.c_str()}), ones);
+    EXPECT_EQ(adjust({nullptr, "0.5"}), ramp);
+    EXPECT_EQ(adjust({ones.c_str(), "1"}), ones);
     adjust({ones.c_str(), "-2"});
     EXPECT_EQ(sample(0), 1);
     EXPECT_EQ(adjust({ones.c_str()}), "[" + steady(512, 0) + "]");
@@ -171,7 +178,8 @@ TEST_F(Nodes, LoudnessRampsOnceAndChannelsAreSummed)
     mix({("[" + steady(1000, 0.5) + "," + steady(2, 0.25) + ",null]").c_str()});
     const auto mixed = mix.output<QozAudioSamples>();
     ASSERT_EQ(mixed.sampleCount, 512);
-    EXPECT_THAT((std::array{mixed.samples[1], mixed.samples[2], mixed.samplesPerSecond}), ElementsAre(0.75, 0.5, 48000));
+    EXPECT_THAT((std::array{mixed.samples[1], mixed.samples[2], mixed.samplesPerSecond}),
+                ElementsAre(0.75, 0.5, 48000));
 }
 
 TEST_F(Nodes, AmplitudesComeFromTheLatestFrameOrTheMeanOfSeveral)

@@ -73,6 +73,12 @@ void Process::signal(int number) const
     kill(_id, number);
 }
 
+bool Process::write(const void *bytes, size_t size) const
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    return ::write(_input, bytes, size) == static_cast<ssize_t>(size);
+}
+
 void Process::closeInput()
 {
     if (_input >= 0)

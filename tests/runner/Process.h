@@ -33,6 +33,8 @@ public:
 
     pid_t id() const { return _id; }
     void signal(int number) const;
+    /// Waits while the pipe is full; false once the child no longer reads it.
+    bool write(const void *bytes, size_t size) const;
     void closeInput();
 
     bool isRunning();
