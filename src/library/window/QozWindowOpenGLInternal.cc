@@ -2,6 +2,7 @@
 
 #include "library/app/QozApp.h"
 #include "library/window/MouseCoordinates.h"
+#include "library/window/Recording.h"
 #include "platform/core/MainLoop.h"
 
 using namespace qoz;
@@ -150,13 +151,46 @@ void QozWindowOpenGLInternal::didPressEscape()
 
 void QozWindowOpenGLInternal::didBecomeMain()
 {
+    const platform::MenuItem record{
+        .title = "Start Recording",
+        .shortcut = "Ctrl+Alt+E",
+        .action = [this] { toggleRecording(); },
+        .currentTitle = [this] { return _recording ? "Stop Recording…" : "Start Recording"; }};
     const platform::MenuItem fullScreen{"Full Screen", "Ctrl+F", [this] { setFullScreen(!isFullScreen()); }};
-    _oldMenu = QozApp_setMenuItems({{"View", {fullScreen}}});
+    _oldMenu = QozApp_setMenuItems({{"File", {record}}, {"View", {fullScreen}}});
 }
 
 void QozWindowOpenGLInternal::didResignMain()
 {
     QozApp_setMenu(std::exchange(_oldMenu, {}));
+}
+
+void QozWindowOpenGLInternal::toggleRecording()
+{
+    if (const std::shared_ptr<Recording> recording = _recording) {
+        finishRecording();
+        // Not from here, since the window and its menus may be destroyed while the panel is open.
+        platform::postToMainThread([recording] { recording->promptToSaveMovie(); });
+    } else if ((_recording = Recording::start(_glView))) {
+        // A recording that is still running then has a window that is still open.
+        atWindowsFini([this, started = _recording] {
+            if (started->isRunning())
+                finishRecording();
+            started->promptToSaveMovie();
+        });
+    }
+}
+
+void QozWindowOpenGLInternal::finishRecording()
+{
+    std::exchange(_recording, {})->finish();
+    setFullScreen(false);
+}
+
+void QozWindowOpenGLInternal::willClose()
+{
+    if (_recording)
+        std::exchange(_recording, {})->finishForLater();
 }
 
 bool QozWindowOpenGLInternal::didDragFiles(const platform::FileDrag &drag)

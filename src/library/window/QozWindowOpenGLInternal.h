@@ -34,6 +34,7 @@ private:
     void didBecomeMain() override;
     void didResignMain() override;
     void didPressEscape() override;
+    void willClose() override;
     bool didDragFiles(const qoz::platform::FileDrag &drag) override;
 
     void followScale(const qoz::Placement &before);

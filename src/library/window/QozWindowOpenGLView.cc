@@ -63,6 +63,8 @@ void QozWindowOpenGLView::draw()
     _callerRequestedRedraw = false;
     executeWithWindowContext([this](QozGlContext context) {
         _client.drawCallback(context, _client.drawContext);
+        if (_recorder)
+            _recorder->captureImageOfContext(context);
         context->swapBuffers();
     });
 }

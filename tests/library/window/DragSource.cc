@@ -21,12 +21,13 @@ class Source : public QWidget {
         else
             data->setUrls(urls);
 
-        QDrag drag{this};
-        drag.setMimeData(data);
+        auto *drag = new QDrag{this};
+        drag->setMimeData(data);
         setWindowTitle("dragging");
-        const Qt::DropAction action = drag.exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+        const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
         std::fputs(action == Qt::CopyAction ? "copied" : action == Qt::IgnoreAction ? "refused" : "moved", stdout);
         std::fflush(stdout);
+        QApplication::sync(); // The target must hear how the drag ended.
         std::_Exit(0);
     }
 };

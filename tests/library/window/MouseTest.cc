@@ -175,3 +175,45 @@ TEST_F(Mouse, TheStatusFollowsAPressThatBeganInside)
         [&] { return !QozMouse_getStatus(&position, &isPressed, QozMouseButton_Any, nullptr, QozModifierKey_Any); }));
     QozMouseStatus_disuse();
 }
+
+TEST_F(Mouse, FilesDraggedFromAnotherApplicationFireTheDragTriggers)
+{
+    /// What the source makes of a drag along `path`.
+    const auto drag = [](const std::string &files, const std::function<void()> &path) {
+        auto outcome = std::async(std::launch::async, run, DRAG_SOURCE " " + files);
+        DesktopWindow::await("source").activate();
+        xdotool("mousemove 100 100 mousedown 1");
+        DesktopWindow::await("dragging");
+        path();
+        xdotool("mouseup 1");
+        return outcome.get();
+    };
+    const auto cross = [] { xdotool("mousemove 500 400 sleep 0.2 mousemove 600 400 sleep 0.2"); };
+    const auto moveUntil = [](int x, const std::string &report) {
+        // The source sends nothing until its drag is under way, and then waits for an answer to each message.
+        std::vector<std::string> all;
+        EXPECT_TRUE(eventually([&] {
+            xdotool(format("mousemove %d 401 mousemove %d 400", x, x));
+            std::ranges::copy(heard.take(0), back_inserter(all));
+            return std::ranges::any_of(all, [&](const std::string &item) { return item.starts_with(report); });
+        })) << report
+            << " isn't in " << PrintToString(all);
+    };
+
+    EXPECT_EQ(drag("/a", cross), "refused");
+    QozWindowReference_addDragCallbacks(window, hearDrag<'E'>, hearDrag<'M'>, hearDrag<'C'>, hearDrag<'X'>);
+    EXPECT_EQ(drag("", cross), "refused");
+    EXPECT_THAT(heard.take(0), IsEmpty());
+
+    EXPECT_EQ(drag("/b '/a 1'",
+                   [&] {
+                       moveUntil(500, "E -0.5,");
+                       moveUntil(1000, "X -0.5,");
+                       moveUntil(600, "M 0,");
+                       moveUntil(700, "M 0.5,");
+                   }),
+              "copied");
+    std::vector<std::string> last;
+    eventually([&] { return !(last = heard.take(0)).empty() && last.back().starts_with('C'); });
+    EXPECT_THAT(last, Contains(AllOf(StartsWith("C 0.5,"), EndsWith(R"( ["file:\/\/\/b","file:\/\/\/a%201"])"))));
+}

@@ -154,7 +154,7 @@ TEST_F(Window, ShortcutsAndFocusFollowTheMainWindow)
         EXPECT_TRUE(eventually([&] { return QozWindowReference_isFocused(first); }));
         EXPECT_FALSE(QozWindowReference_isFocused(second));
         // One click both activates the window and opens its View menu.
-        chooseFirstItem(second.onDesktop, 100);
+        chooseFirstItem(second.onDesktop, 135);
         EXPECT_TRUE(eventually([&] { return second.contentSize().first == 1920; }));
     }
     first.onDesktop.press("ctrl+f");
