@@ -12,9 +12,10 @@ std::shared_ptr<Recording> Recording::start(QozWindowOpenGLView &view)
     auto recording = std::make_shared<Recording>();
     recording->_view = &view;
     recording->_temporaryMovie = platform::uniqueTemporaryPath();
-    view.executeWithWindowContext([&](QozGlContext context) {
-        recording->_recorder = QozWindowRecorder::make(context, recording->_temporaryMovie);
-    });
+    // Not on the draw queue: loading the encoder takes as long as several frames.
+    QozGlContext windowContext = nullptr;
+    view.executeWithWindowContext([&](QozGlContext context) { windowContext = context; });
+    recording->_recorder = QozWindowRecorder::make(windowContext, recording->_temporaryMovie);
     if (!recording->_recorder)
         return nullptr;
 

@@ -130,7 +130,7 @@ std::unique_ptr<TypesetLines> TypesetLines::make(std::string_view text, const Te
 
     for (size_t start = 0; start <= text.size();) {
         const std::string_view line = text.substr(start, text.find('\n', start) - start);
-        if (static_cast<double>(line.size()) * generousAdvance > greatestLength)
+        if (static_cast<double>(std::max(line.size(), typeset->_metrics.size())) * generousAdvance > greatestLength)
             return nullptr;
         typeset->_metrics.push_back(
             measure(typeset->_layouts->ofLines.emplace_back(makeLayout(style, *font)).get(), line));

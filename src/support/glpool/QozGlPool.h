@@ -16,5 +16,6 @@ void QozGlPool_releaseF(QozGlPoolType type, uint64_t size, uint32_t buffer, cons
                         const char *function);
 }
 
+/// The same, with the position of the call.
 #define QozGlPool_retain(buffer) QozGlPool_retainF(buffer, __FILE__, __LINE__, __func__)
 #define QozGlPool_release(type, size, buffer) QozGlPool_releaseF(type, size, buffer, __FILE__, __LINE__, __func__)

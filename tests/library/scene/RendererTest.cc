@@ -267,6 +267,22 @@ TEST_F(Renderer, CullsFacesAndTestsDepth)
         true);
 }
 
+TEST_F(Renderer, AShaderReadsTheColourAndDepthBehindIt)
+{
+    const QozShader shader = QozShader_make("Behind");
+    QozShader_addSource(shader, QozMesh_IndividualTriangles, nullptr, nullptr, R"(#version 120
+        uniform sampler2D colorBuffer, depthBuffer;
+        uniform vec2 viewportSize;
+        void main() {
+            vec2 here = gl_FragCoord.xy / viewportSize;
+            gl_FragColor = vec4(0., texture2D(colorBuffer, here).r, texture2D(depthBuffer, here).r, 1.);
+        })");
+    QozSceneRenderer_setRootSceneObject(
+        renderer, group({square(red, {}, .5), QozSceneObject_makeQuad(shader, {0, 0, .1}, {}, 3, 3)}));
+    for (int samples : {0, 4})
+        expectPixels({{{0, 0}, {0, 1, .91, 1}}, {{.8, 0}, blue}}, true, samples);
+}
+
 TEST_F(Renderer, CopiesOfOneObjectLookLikeSeparateObjects)
 {
     // Overlapping and translucent, so that order counts; some are mirrored, and so culled.

@@ -146,8 +146,9 @@ private:
         _encoder->framerate = {ticksPerSecond, 1};
         _encoder->thread_count = 0;
         _encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-        // The only preset that keeps up with 60 frames a second beside a software renderer.
+        // Quick enough for 60 frames a second beside a software renderer; fine enough for thin lines on a dark ground.
         av_opt_set(_encoder->priv_data, "preset", "ultrafast", 0);
+        av_opt_set(_encoder->priv_data, "crf", "18", 0);
         return avcodec_open2(_encoder.get(), &codec, nullptr);
     }
 
