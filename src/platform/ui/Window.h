@@ -91,7 +91,6 @@ private:
     void hintAspectRatio(Size ratio);
     int menuHeight() const;
 
-    std::unique_ptr<Frame> _frame;
     Size _aspectRatio;
     Size _hintedAspectRatio;
     bool _isResizable = true;
@@ -99,6 +98,7 @@ private:
     bool _isChanging = false;
     bool _needsDrawing = false;
     std::atomic<bool> _isKey = false;
+    std::unique_ptr<Frame> _frame; ///< Last, since its events use the rest.
 };
 
 } // namespace qoz::platform

@@ -25,6 +25,7 @@ struct Saving : Test {
     Saving()
     {
         setenv("TMPDIR", temporary.c_str(), true);
+        fs::current_path(folder); // Where the panel opens.
         window.emplace();
         window->set(R"({"width":161,"height":121})");
         window->animate();
@@ -56,7 +57,7 @@ struct Saving : Test {
     /// Alerts have the title of the window.
     static void dismissAlert() { DesktopWindow::await(applicationName).press("Return"); }
 
-    static void saveAs(const fs::path &name) { DesktopWindow::await("Save Movie").type(name.string() + '\n'); }
+    static void saveAs(const std::string &name) { DesktopWindow::await("Save Movie").type(name + '\n'); }
 
     static bool isOver()
     {
@@ -86,7 +87,7 @@ TEST_F(Saving, LeavesFullScreenCompletesTheNameAndReplacesWithConsent)
     EXPECT_TRUE(platform::isModalDialogOpen());
     awaitFrames(3);
 
-    saveAs(folder / "take 1.5");
+    saveAs("take 1.5");
     EXPECT_TRUE(eventually([&] { return DesktopWindow::find("Save Movie").id() != panel.id(); }));
     DesktopWindow::await("Save Movie").press("alt+y");
     ASSERT_TRUE(isOver());
@@ -103,7 +104,7 @@ TEST_F(Saving, QuittingOffersTheMovieWhenTheWindowIsGone)
     EXPECT_TRUE(platform::isModalDialogOpen());
 
     auto fini = std::async(std::launch::async, finiCallback.load());
-    saveAs(folder / "last.mov");
+    saveAs("last.mov");
     fini.get();
     EXPECT_EQ(probe(folder / "last.mov"), "h264,161,121\n");
     EXPECT_FALSE(platform::isModalDialogOpen());
@@ -115,7 +116,7 @@ TEST_F(Saving, AStopUnderTheOpenPanelLeavesItWorking)
     DesktopWindow::await("Save Movie");
     window.reset();
     finiCallback.load()();
-    saveAs(folder / "late");
+    saveAs("late");
     ASSERT_TRUE(isOver());
     EXPECT_EQ(probe(folder / "late.mov"), "h264,161,121\n");
 }
@@ -124,7 +125,7 @@ TEST_F(Saving, AfterACancelOrAFailureTheMovieStaysAndTheLogSaysWhere)
 {
     const auto cancel = [] { DesktopWindow::await("Save Movie").press("Escape"); };
     const auto fail = [] {
-        saveAs("/proc/movie");
+        saveAs("/sys/movie");
         dismissAlert();
     };
     window->set(R"({"title":"recorded"})");
@@ -153,7 +154,7 @@ TEST_F(Saving, AFullDiskSpoilsNoFileAndOffersNoBadMovie)
     window->set(R"({"title":"recorded"})");
     window->onDesktop.press("ctrl+alt+e");
     const DesktopWindow panel = DesktopWindow::await("Save Movie");
-    saveAs(folder / "kept");
+    saveAs("kept");
     EXPECT_TRUE(eventually([&] { return DesktopWindow::find("Save Movie").id() != panel.id(); }));
     limitFiles(100);
     DesktopWindow::await("Save Movie").press("alt+y");
