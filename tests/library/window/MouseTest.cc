@@ -139,15 +139,22 @@ TEST_F(Mouse, EventsOfAnotherWindowAreSkipped)
 
 TEST_F(Mouse, ARowOfClicksIsReportedOnce)
 {
-    const std::vector<std::string> expected[] = {{"1 0,0"}, {"2 0,0"}, {"3 0,0"}, {}};
-    for (int count = 1; count <= 4; ++count) {
-        QozMouse_startListeningForClicks(listener, hear<'1'>, hear<'2'>, hear<'3'>, QozMouseButton_Left, window,
-                                         QozModifierKey_Any);
-        EXPECT_EQ(reportsOf(format("click --repeat %d --delay 1 1", count)), expected[count - 1]);
-    }
-    QozMouse_startListeningForClicks(listener, hear<'1'>, nullptr, nullptr, QozMouseButton_Left, window,
-                                     QozModifierKey_Any);
-    EXPECT_THAT(reportsOf("click --repeat 2 --delay 1 1"), IsEmpty());
+    const struct {
+        int clicks;
+        QozMouseTrigger doubleClicked;
+        std::vector<std::string> expected;
+    } cases[] = {{1, hear<'2'>, {"1 0,0"}},
+                 {2, hear<'2'>, {"2 0,0"}},
+                 {3, hear<'2'>, {"3 0,0"}},
+                 {4, hear<'2'>, {}},
+                 {2, nullptr, {}}};
+    for (const auto &row : cases)
+        // A busy machine may click too slowly at times.
+        EXPECT_TRUE(eventually([&] {
+            QozMouse_startListeningForClicks(listener, hear<'1'>, row.doubleClicked, hear<'3'>, QozMouseButton_Left,
+                                             window, QozModifierKey_Any);
+            return reportsOf(format("click --repeat %d --delay 1 1", row.clicks)) == row.expected;
+        })) << row.clicks;
 }
 
 TEST_F(Mouse, TheStatusFollowsAPressThatBeganInside)

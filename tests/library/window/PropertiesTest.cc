@@ -96,9 +96,10 @@ TEST_F(WindowProperties, KeepTheirUnitOnAScreenOfAnotherScale)
     TestWindow window;
     const auto moveTo = [&](int x, float scale, int width, int height) {
         xdotool(format("windowmove %s %d 100", window.onDesktop.id().c_str(), x));
-        EXPECT_TRUE(eventually([&] { return window.scale == scale && window.onDesktop.drawingArea().width == width; }));
-        const Area area = window.onDesktop.drawingArea();
-        EXPECT_TRUE(window.shows({area.x, area.y, width, height}));
+        EXPECT_TRUE(eventually([&] {
+            const Area shown = Screenshot{{0, 0, 1920, 400}}.boundsOf(pink);
+            return window.scale == scale && shown.width == width && shown.height == height;
+        })) << window.onDesktop.drawingArea();
     };
     window.set(R"({"width":200,"height":100})");
     moveTo(1200, 2, 400, 200);
