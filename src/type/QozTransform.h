@@ -11,6 +11,10 @@
 enum QozTransformType : int32_t { QozTransformType_Euler, QozTransformType_Quaternion, QozTransformType_Targeted };
 
 struct QozTransform {
+    struct Aim {
+        QozPoint3d target, upDirection;
+    };
+
     QozPoint3d translation;
     float rotation[9]; ///< The rotated x, y and z axes.
     QozPoint3d scale;
@@ -18,9 +22,7 @@ struct QozTransform {
 
     /// What `rotation` was made from, as `type` says.
     union {
-        struct {
-            QozPoint3d target, upDirection;
-        } targeted;
+        Aim targeted;
         QozPoint4d quaternion;
         QozPoint3d euler;
     };
