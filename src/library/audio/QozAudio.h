@@ -34,9 +34,9 @@ void QozAudioOut_sendChannels(QozAudioOut output, QozList_QozAudioSamples channe
 
 /// The factory of the pool of devices, and their destroy function.
 _QozAudio_internal *QozAudio_make(uint32_t deviceIndex);
-void QozAudio_destroy(void *device);
+void QozAudio_destroy(void *block);
 
-/// Serves one buffer of a device's stream. `output` and `input` are null or hold one channel after another.
+/// Serves one buffer of the device `context`. `output` and `input` are null or hold one channel after another.
 int QozAudio_receivedEvent(void *output, void *input, unsigned int frameCount, double streamTime, unsigned int status,
-                           void *device);
+                           void *context);
 }

@@ -41,9 +41,9 @@ Texel gradTexel(uint8_t index)
 GLuint makeTexture(Texel (*texelFor)(uint8_t))
 {
     std::vector<Texel> texels;
-    for (int row = 0; row < side; ++row)
+    for (const uint8_t rowOffset : noisePermutation)
         for (int column = 0; column < side; ++column)
-            texels.push_back(texelFor(noisePermutation[(column + noisePermutation[row]) % side]));
+            texels.push_back(texelFor(noisePermutation[(column + rowOffset) % side]));
 
     GLuint texture = 0;
     glGenTextures(1, &texture);

@@ -50,10 +50,10 @@ QozImage QozImage_makeCopy(QozImage image, bool flip);
 QozImage QozImage_makeGlTextureRectangleCopy(QozImage image);
 
 /// The heap's destroy function for images.
-void QozImage_free(void *image);
+void QozImage_free(void *block);
 
 /// The pixels in that format, rows packed, or null. They are read once and belong to the image.
-const unsigned char *QozImage_getBuffer(QozImage image, uint32_t format);
+const unsigned char *QozImage_getBuffer(QozImage handle, uint32_t format);
 
 void QozImage_setWrapMode(QozImage image, QozImageWrapMode mode);
 QozImageColorDepth QozImage_getColorDepth(QozImage image);

@@ -95,7 +95,7 @@ QozMesh QozMesh_makeEquilateralTriangle();
 /// The copy has arrays of its own, and shares the GL buffers.
 QozMesh QozMesh_copy(QozMesh mesh);
 
-void QozMesh_free(void *mesh);
+void QozMesh_free(void *block);
 
 /// Copies the submeshes into GL buffers, but for those that have buffers already.
 void QozMesh_upload(QozMesh mesh);

@@ -41,5 +41,5 @@ bool QozDragEvent_areEqual(QozDragEvent a, QozDragEvent b)
 bool QozDragEvent_isLessThan(QozDragEvent a, QozDragEvent b)
 {
     const auto order = std::tie(a.position.x, a.position.y) <=> std::tie(b.position.x, b.position.y);
-    return order < 0 || (order == 0 && QozList_QozUrl_isLessThan(a.urls, b.urls));
+    return std::is_lt(order) || (std::is_eq(order) && QozList_QozUrl_isLessThan(a.urls, b.urls));
 }
