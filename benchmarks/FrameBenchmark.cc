@@ -5,6 +5,7 @@
 #include "composition/Composition.h"
 #include "composition/Instance.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/Process.h"
 #include "platform/gl/OpenGl.h"
 #include "runtime/QozRuntime.h"
 
@@ -86,6 +87,7 @@ BENCHMARK(draw)->Apply(byBars);
 
 int main(int argc, char **argv)
 {
+    platform::tuneAllocatorForFrames();
     benchmark::Initialize(&argc, argv);
     std::jthread measuring{[] {
         qozSetup();

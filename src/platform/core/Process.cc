@@ -1,6 +1,7 @@
 #include "platform/core/Process.h"
 
 #include <dlfcn.h>
+#include <malloc.h>
 #include <pthread.h>
 #include <semaphore.h>
 #include <syslog.h>
@@ -58,6 +59,15 @@ void *findSymbol(const char *name)
 void nameThisThread(const char *name)
 {
     pthread_setname_np(pthread_self(), name);
+}
+
+void tuneAllocatorForFrames()
+{
+    constexpr int megabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 2 * megabyte);
+    mallopt(M_TRIM_THRESHOLD, 8 * megabyte);
+    // What is kept is kept for each arena, and events wander over the pool's threads.
+    mallopt(M_ARENA_MAX, 2);
 }
 
 void writeToSystemLog(const std::string &message)

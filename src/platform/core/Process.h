@@ -23,6 +23,10 @@ T *findSymbol(const char *name)
 /// The name that debuggers and profilers show; 15 characters at the most.
 void nameThisThread(const char *name);
 
+/// Has the allocator keep the few megabytes that each frame frees and the next one needs again. Left alone, it gives
+/// them back to the system and faults them in anew. To be called before there are other threads.
+void tuneAllocatorForFrames();
+
 /// Writes a warning to the system log.
 void writeToSystemLog(const std::string &message);
 

@@ -6,6 +6,7 @@
 
 int main(int argc, char **argv)
 {
+    qoz::platform::tuneAllocatorForFrames();
     // A runner that dies takes our standard error with it, and that must not cut the orderly stop short.
     std::signal(SIGPIPE, SIG_IGN);
     qoz::platform::handleQuitSignals(qozStopComposition);
