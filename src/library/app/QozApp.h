@@ -15,15 +15,14 @@ void QozApp_init();
 /// Runs `QozApp_finiWindows` if there is an application. `QozApp_init` makes it a fini callback. Any thread.
 void QozApp_fini();
 
-// Main thread.
-
-/// Offers the windows' recordings for saving, and brings back the arrow cursor.
+/// Offers the windows' recordings for saving, and brings back the arrow cursor. Main thread.
 void QozApp_finiWindows();
+}
 
 /// Installs the application menu followed by `menus`, and returns the menu bar that was installed before.
+/// Main thread.
 qoz::platform::MenuBar QozApp_setMenuItems(const qoz::platform::MenuBar &menus);
 void QozApp_setMenu(qoz::platform::MenuBar menuBar);
-}
 
 namespace qoz {
 

@@ -16,8 +16,8 @@ QozScreen QozScreen_getActive();
 QozScreen QozScreen_getPrimary();
 /// The primary screen, if there is no other.
 QozScreen QozScreen_getSecondary();
+}
 
 /// From and to the platform layer's description of a screen.
 QozScreen QozScreen_makeFromNSScreen(const qoz::platform::Screen &screen);
 std::optional<qoz::platform::Screen> QozScreen_getNSScreen(QozScreen screen);
-}

@@ -63,7 +63,7 @@ void QozWindowOpenGLInternal::reportShown()
 void QozWindowOpenGLInternal::didChange(bool needsDrawing)
 {
     // Setting the rectangle comes back here.
-    if (!isFullScreen() && std::exchange(_restoresContentRect, false))
+    if (!isFullScreen() && std::exchange(_restoresContentRect, false) && contentRect() != _contentRectWhenWindowed)
         return setContentRect(_contentRectWhenWindowed);
     followScale(_glView.placement());
 

@@ -41,6 +41,7 @@ public:
     /// Hands each frame from now on to `recorder`, which may be null.
     void setRecorder(QozWindowRecorder *recorder);
 
+    QozGlContext context() const { return _context.get(); }
     void executeWithWindowContext(const std::function<void(QozGlContext)> &work);
 
 private:

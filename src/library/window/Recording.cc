@@ -13,9 +13,7 @@ std::shared_ptr<Recording> Recording::start(QozWindowOpenGLView &view)
     recording->_view = &view;
     recording->_temporaryMovie = platform::uniqueTemporaryPath();
     // Not on the draw queue: loading the encoder takes as long as several frames.
-    QozGlContext windowContext = nullptr;
-    view.executeWithWindowContext([&](QozGlContext context) { windowContext = context; });
-    recording->_recorder = QozWindowRecorder::make(windowContext, recording->_temporaryMovie);
+    recording->_recorder = QozWindowRecorder::make(view.context(), recording->_temporaryMovie);
     if (!recording->_recorder)
         return nullptr;
 
