@@ -52,15 +52,32 @@ Placement QozWindowOpenGLView::placement() const
     return _placement;
 }
 
+void QozWindowOpenGLView::scheduleRedraw()
+{
+    std::lock_guard lock{_requestMutex};
+    _callerRequestedRedraw = true;
+    _requested.notify_one();
+}
+
 void QozWindowOpenGLView::drawIfRequested()
 {
-    if (_callerRequestedRedraw)
-        draw();
+    // The client is making this refresh's frame on another thread. Merely looking would find its request now in this
+    // refresh and now in the next, and lose a frame each time that changed. A client that takes longer than this
+    // stays one refresh behind, and is not waited for.
+    constexpr std::chrono::milliseconds grace{4};
+    {
+        std::unique_lock lock{_requestMutex};
+        if (_isAnimating)
+            _requested.wait_for(lock, grace, [this] { return _callerRequestedRedraw; });
+        _isAnimating = std::exchange(_callerRequestedRedraw, false);
+        if (!_isAnimating)
+            return;
+    }
+    draw();
 }
 
 void QozWindowOpenGLView::draw()
 {
-    _callerRequestedRedraw = false;
     executeWithWindowContext([this](QozGlContext context) {
         _client.drawCallback(context, _client.drawContext);
         if (_recorder)

@@ -5,7 +5,7 @@
 #include "library/window/QozWindowOpenGl.h"
 #include "platform/core/SerialQueue.h"
 
-#include <atomic>
+#include <condition_variable>
 #include <mutex>
 
 class QozWindowRecorder;
@@ -34,7 +34,8 @@ public:
     void setPlacement(const qoz::Placement &placement);
     qoz::Placement placement() const;
 
-    void scheduleRedraw() { _callerRequestedRedraw = true; }
+    void scheduleRedraw();
+    /// Once for each refresh, right after the frame was asked for.
     void drawIfRequested();
     void draw();
 
@@ -49,7 +50,11 @@ private:
     const Client _client;
     qoz::platform::SerialQueue _drawQueue{"qoz.window.opengl.internal.draw"};
     QozWindowRecorder *_recorder = nullptr; ///< On the draw queue.
-    std::atomic<bool> _callerRequestedRedraw = false;
+
+    std::mutex _requestMutex;
+    std::condition_variable _requested;
+    bool _callerRequestedRedraw = false;
+    bool _isAnimating = false; ///< Whether the last refresh found a request.
 
     mutable std::mutex _placementMutex;
     qoz::Placement _placement;

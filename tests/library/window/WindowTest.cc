@@ -1,5 +1,6 @@
 #include "TestWindow.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/Timer.h"
 
 #include <thread>
 
@@ -70,6 +71,29 @@ TEST_F(Window, EnablingAndDisablingMayBeRepeated)
     frameTimes.take(0);
     std::this_thread::sleep_for(100ms);
     EXPECT_THAT(frameTimes.take(0), IsEmpty());
+}
+
+TEST_F(Window, NoFrameIsLostWhenRequestsComeNowBeforeTheDrawAndNowAfter)
+{
+    TestWindow window;
+    window.set(R"({"width":16,"height":16})");
+    static QozWindowOpenGl animated;
+    animated = window;
+    QozWindowOpenGl_enableTriggers(window, nullptr, [](QozReal time) {
+        static bool isPrompt;
+        frameTimes.add(time);
+        if (std::exchange(isPrompt, !isPrompt))
+            QozWindowOpenGl_redraw(animated);
+        else
+            platform::runAfter(500us, [held = Retained{animated}] { QozWindowOpenGl_redraw(held); });
+    });
+    // One good stretch will do. Without the wait for the request, every second refresh draws nothing.
+    EXPECT_TRUE(eventually([&] {
+        frameTimes.take(0);
+        const int before = window.draws;
+        const size_t refreshes = frameTimes.take(20).size();
+        return window.draws - before >= refreshes * .8;
+    }));
 }
 
 TEST_F(Window, EveryWayToQuitAsksTheCompositionToStopAndLeavesTheWindow)
