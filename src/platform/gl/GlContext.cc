@@ -1,5 +1,7 @@
 #include "platform/gl/GlContext.h"
 
+#include "platform/gl/OpenGl.h"
+
 #include <epoxy/egl.h>
 
 #include <array>
@@ -168,6 +170,10 @@ bool GlContext::attachToWindow(uintptr_t window)
     }
     if (!bind())
         return false;
+    // A context that was first current without a window draws into and reads from no buffer, and only some drivers
+    // change that when it gets one.
+    glDrawBuffer(GL_BACK);
+    glReadBuffer(GL_BACK);
     eglSwapInterval(display(), 1);
     return true;
 }
