@@ -23,32 +23,29 @@ using Stages = std::array<GLuint, 4>;
 /// Drivers offer no geometry stage for GLSL 1.20, but link one of this version with stages that are.
 constexpr char geometryVersion[] = "#version 150 compatibility";
 
+/// In GLSL 1.20 rectangle textures are an extension, which only some drivers enable unasked.
+constexpr char otherStagesVersion[] = "#version 120\n#extension GL_ARB_texture_rectangle : enable";
+
 struct Compiler {
     std::mutex mutex;
     std::map<std::pair<GLenum, std::string>, GLuint> shaders;
     std::map<std::pair<QozGlContext, Stages>, QozGlProgram> programs;
-};
-
-/// Apart from the compiler, so that drawing never waits for a compilation.
-struct ProgramLocks {
-    std::mutex mutex;
-    std::map<GLuint, platform::Semaphore> byName;
+    std::map<GLuint, platform::Semaphore> programLocks;
 };
 
 Immortal<Compiler> compiler;
-Immortal<ProgramLocks> programLocks;
 
 platform::Semaphore &lockOf(GLuint program)
 {
-    std::lock_guard lock{programLocks->mutex};
-    return programLocks->byName.try_emplace(program, 1).first->second;
+    std::lock_guard lock{compiler->mutex};
+    return compiler->programLocks.try_emplace(program, 1).first->second;
 }
 
 GLuint compile(GLenum type, std::string_view source)
 {
     std::string text = resolveGlslIncludes(source);
-    if (constexpr std::string_view version = "#version 120"; type == GL_GEOMETRY_SHADER && text.starts_with(version))
-        text.replace(0, version.size(), geometryVersion);
+    if (constexpr std::string_view version = "#version 120"; text.starts_with(version))
+        text.replace(0, version.size(), type == GL_GEOMETRY_SHADER ? geometryVersion : otherStagesVersion);
 
     const GLuint shader = glCreateShader(type);
     const char *characters = text.c_str();
