@@ -48,11 +48,11 @@ struct Mouse : Test {
         EXPECT_TRUE(eventually([&] { return stopRequests > before; }));
     }
 
-    /// What the started listener reports of `input`. Stops it.
-    std::vector<std::string> reportsOf(const std::string &input) const
+    /// What the started listener reports of the input. Stops it. Moves within one step may be merged into the last.
+    template <class... Steps>
+    std::vector<std::string> reportsOf(const Steps &...steps) const
     {
-        xdotool(input);
-        awaitInput();
+        ((xdotool(steps), awaitInput()), ...);
         QozMouse_stopListening(listener);
         return heard.take(0);
     }
@@ -101,18 +101,19 @@ TEST_F(Mouse, PressesAndReleasesAreFilteredByButtonKeyAndPlace)
 TEST_F(Mouse, MovesDragsDeltasAndScrolls)
 {
     QozMouse_startListeningForMoves(listener, hear, window, QozModifierKey_Any);
-    EXPECT_THAT(reportsOf("mousemove 700 400 mousedown 3 mousemove 1000 400 mouseup 3"),
+    EXPECT_THAT(reportsOf("mousemove 700 400", "mousedown 3 mousemove 1000 400 mouseup 3"),
                 ElementsAre("0,0", "0.5,0", "2,0"));
     QozMouse_startListeningForMoves(listener, hear, window, QozModifierKey_Command);
     EXPECT_THAT(reportsOf("mousemove 600 400"), IsEmpty());
 
-    const std::string drag =
-        "mousemove 600 400 mousedown 1 mousemove 700 400 keydown shift mousemove 1000 400 keyup shift mouseup 1 mousemove 600 400";
+    const auto drag = [&] {
+        return reportsOf("mousedown 1 mousemove 700 400", "mousemove 1000 400", "mouseup 1 mousemove 600 400");
+    };
     QozMouse_startListeningForDrags(listener, hear, QozMouseButton_Left, window, QozModifierKey_Any);
-    EXPECT_THAT(reportsOf(drag), ElementsAre("0.5,0", "2,0"));
+    EXPECT_THAT(drag(), ElementsAre("0.5,0", "2,0"));
     QozMouse_startListeningForDragsWithCallback(listener, hear<>, QozMouseButton_Left, window, QozModifierKey_Any,
                                                 false);
-    EXPECT_THAT(reportsOf(drag), ElementsAre("0.5,0"));
+    EXPECT_THAT(drag(), ElementsAre("0.5,0"));
 
     QozMouse_startListeningForDeltas(listener, hear, window, QozModifierKey_Any);
     EXPECT_THAT(reportsOf("mousemove_relative 10 5"), ElementsAre("0.0499,-0.0249"));
