@@ -5,6 +5,8 @@
 
 #include <RtAudio.h>
 #include <alsa/asoundlib.h>
+#include <dlfcn.h>
+#include <pulse/introspect.h>
 
 #include <mutex>
 #include <optional>
@@ -15,6 +17,10 @@ namespace {
 /// One failed transfer may be a hiccup. So many, one after the other, mean that the device is gone.
 constexpr int failureLimit = 8;
 constexpr int abortStream = 2;
+
+/// The library names no layout to PulseAudio, which assumes one only up to so many channels. The server mixes the rest
+/// in.
+constexpr unsigned int pulseChannelLimit = 6;
 
 /// The library keeps what it learns of the devices in unguarded globals.
 std::mutex libraryMutex;
@@ -80,6 +86,9 @@ Stream::Stream(uint32_t deviceIndex, Callback callback, void *context) : _callba
     _device = describe(*_library, deviceIndex);
     if (channelCount(Input) == 0 && channelCount(Output) == 0)
         throw RtAudioError{"There is no such device, or it has no channels"};
+    if (_library->getCurrentApi() == RtAudio::LINUX_PULSE)
+        for (unsigned int &count : _device.channelCounts)
+            count = std::min(count, pulseChannelLimit);
 
     RtAudio::StreamParameters input{deviceIndex, channelCount(Input)}, output{deviceIndex, channelCount(Output)};
     RtAudio::StreamOptions options{.flags = RTAUDIO_NONINTERLEAVED};
@@ -133,3 +142,20 @@ int Stream::serve(void *output, void *input, unsigned int frameCount, double str
 }
 
 } // namespace qoz::audio
+
+/// A server without a sink, or without a source, gives null as the default one's name, and that crashes the audio
+/// library. So the program puts this in front of libpulse's function of the same name, to pass on an empty name.
+pa_operation *pa_context_get_server_info(pa_context *context, pa_server_info_cb_t callback, void *userData)
+{
+    using Caller = std::pair<pa_server_info_cb_t, void *>;
+    const auto relay = [](pa_context *context, const pa_server_info *info, void *data) {
+        const std::unique_ptr<Caller> caller{static_cast<Caller *>(data)};
+        pa_server_info named = info ? *info : pa_server_info{};
+        named.default_sink_name = qoz::orElse(named.default_sink_name);
+        named.default_source_name = qoz::orElse(named.default_source_name);
+        if (caller->first)
+            caller->first(context, info ? &named : nullptr, caller->second);
+    };
+    const auto original = reinterpret_cast<decltype(&pa_context_get_server_info)>(dlsym(RTLD_NEXT, __func__));
+    return original(context, relay, new Caller{callback, userData});
+}

@@ -22,7 +22,7 @@ struct DeviceDescription {
 /// In the order of their indices.
 std::vector<DeviceDescription> listDevices();
 
-/// A stream over all the channels of a device, in the format of live audio.
+/// A stream over all the channels of a device (with PulseAudio, at most six), in the format of live audio.
 class Stream {
 public:
     using Callback = int (*)(void *output, void *input, unsigned int frameCount, double streamTime, unsigned int status,

@@ -151,6 +151,22 @@ TEST_F(LiveAudio, OneDeviceIsSharedHoweverItIsChosen)
     EXPECT_EQ(occurrences(log, "This audio device (Mic) doesn't support output."), 1u) << log;
 }
 
+TEST_F(LiveAudio, ListensToAServerWithoutASink)
+{
+    ASSERT_EQ(std::system("pactl unload-module module-null-sink"), 0);
+    EXPECT_THAT(takeString(QozList_QozAudioInputDevice_getString(Retained{QozAudio_getInputDevices()})),
+                testing::Not(HasSubstr("Mic")));
+
+    ASSERT_EQ(std::system("pactl load-module module-null-source channels=2 description=Lone"), 0);
+    const Recorder recorder{{-1, "Lone"}};
+}
+
+TEST_F(LiveAudio, OpensADeviceOfManyChannels)
+{
+    ASSERT_EQ(std::system("pactl load-module module-null-sink channels=8 sink_properties=device.description=Wide"), 0);
+    EXPECT_TRUE(Retained{QozAudioIn_getShared({-1, "Monitor of Wide"})}.get());
+}
+
 TEST_F(LiveAudio, GoesQuietWhenTheServerDies)
 {
     const std::string log = test::logOf([] {
