@@ -6,6 +6,8 @@
 #include "library/audio/OutputMixer.h"
 #include "library/audio/QozKeyedPool.h"
 #include "platform/core/Immortal.h"
+#include "platform/core/Semaphore.h"
+#include "platform/core/Work.h"
 
 using namespace qoz;
 using namespace qoz::audio;
@@ -31,6 +33,7 @@ struct _QozAudio_internal {
 namespace {
 
 constexpr uint32_t noDevice = UINT32_MAX;
+constexpr std::chrono::seconds closingLimit{4};
 
 Immortal<QozKeyedPool<uint32_t, _QozAudio_internal *>> QozAudio_internalPool{QozAudio_make, QozAudio_destroy};
 
@@ -158,10 +161,19 @@ _QozAudio_internal *QozAudio_make(uint32_t deviceIndex)
 
 void QozAudio_destroy(void *block)
 {
-    const std::unique_ptr<_QozAudio_internal> device{static_cast<_QozAudio_internal *>(block)};
-    // In this order, whoever waits to open the device again finds it free.
-    device->stream.close();
-    QozAudio_internalPool->removeSharedInstance(device->index);
+    auto *device = static_cast<_QozAudio_internal *>(block);
+    const std::string name = device->stream.deviceName();
+    // Closing waits for the next buffer, and a suspended device delivers none. That must not keep the program alive.
+    const auto closed = std::make_shared<platform::Semaphore>();
+    platform::runInBackground([device, closed] {
+        // In this order, whoever waits to open the device again finds it free.
+        device->stream.close();
+        QozAudio_internalPool->removeSharedInstance(device->index);
+        delete device;
+        closed->signal();
+    });
+    if (!closed->waitFor(closingLimit))
+        QOZ_LOG("Failed to close the audio device (%s) :: It doesn't respond.\n", name.c_str());
 }
 
 int QozAudio_receivedEvent(void *output, void *input, unsigned int frameCount, double streamTime, unsigned int status,

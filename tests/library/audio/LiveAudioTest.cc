@@ -167,6 +167,24 @@ TEST_F(LiveAudio, OpensADeviceOfManyChannels)
     EXPECT_TRUE(Retained{QozAudioIn_getShared({-1, "Monitor of Wide"})}.get());
 }
 
+TEST_F(LiveAudio, LetsGoOfASuspendedDevice)
+{
+    const std::string log = test::logOf([] {
+        const Recorder recorder{{-1, "Monitor of Speaker"}};
+        ASSERT_EQ(std::system("pactl suspend-sink speaker 1"), 0);
+        const auto hasStalled = [&] {
+            const size_t heard = recorder.channel(0).size();
+            std::this_thread::sleep_for(500ms);
+            return recorder.channel(0).size() == heard;
+        };
+        EXPECT_TRUE(eventually(hasStalled));
+    });
+    EXPECT_THAT(log, HasSubstr("Failed to close the audio device (Monitor of Speaker)"));
+
+    ASSERT_EQ(std::system("pactl suspend-sink speaker 0"), 0);
+    const Recorder again{{-1, "Monitor of Speaker"}};
+}
+
 TEST_F(LiveAudio, GoesQuietWhenTheServerDies)
 {
     const std::string log = test::logOf([] {
