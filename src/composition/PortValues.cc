@@ -71,11 +71,11 @@ void qoz02Rilk1__compositionSetPortValue(const char *composition, const char *po
     {
         const Claim claim = claimIf(isThreadSafe, *port);
         const AddressLease lease; // The text may name shaders, meshes and windows that other threads are letting go.
-        if (!hasOldValue)
+        if (hasNewValue && !hasOldValue)
             std::memset(port->cell, 0, port->type.size);
         if (hasNewValue)
             port->type.assignFromText(port->cell, value);
-        else
+        else if (hasOldValue)
             port->type.clear(port->cell);
         if (hasNewValue && sendsTelemetry && qozShouldSendPortDataTelemetry(portIdentifier))
             summary.reset(port->type.getSummary(port->cell));

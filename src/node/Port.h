@@ -16,7 +16,7 @@ struct PortType {
     size_t size;
     void (*assign)(void *cell, const void *value);
     void (*assignFromText)(void *cell, const char *text);
-    void (*clear)(void *cell);
+    void (*clear)(void *cell); ///< Gives up the cell's references. A plain value has none, and stays.
     char *(*getString)(const void *cell);
     char *(*getSummary)(const void *cell);
 };
@@ -31,7 +31,11 @@ constexpr PortType portType{
         },
     .assignFromText = [](void *cell,
                          const char *text) { assignRetained(*static_cast<Value *>(cell), Type::makeFromString(text)); },
-    .clear = [](void *cell) { assignRetained(*static_cast<Value *>(cell), Value{}); },
+    .clear =
+        []([[maybe_unused]] void *cell) {
+            if constexpr (isCounted<Value>)
+                assignRetained(*static_cast<Value *>(cell), Value{});
+        },
     .getString = [](const void *cell) { return Type::getString(*static_cast<const Value *>(cell)); },
     .getSummary = [](const void *cell) { return Type::getSummary(*static_cast<const Value *>(cell)); },
 };

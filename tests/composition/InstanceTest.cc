@@ -83,6 +83,16 @@ TEST_F(Contexts, StartWithTheConstantsAndOneDataOnlyPass)
                 HasSubstr("Couldn't find data for port 'Curve2__speed'"));
 }
 
+TEST_F(Contexts, AWriteWithoutANewValueOnlyReleases)
+{
+    const auto after = [](const char *port, bool hasOldValue) {
+        qoz02Rilk1__compositionSetPortValue("Top", port, "", true, false, false, hasOldValue, /*hasNewValue=*/false);
+        return get(port);
+    };
+    EXPECT_EQ(after("MakeList66__1", false), R"("Amount")");
+    EXPECT_EQ(after("CalculateAmplitudeForFrequencies__frequencyBins", true), R"("1023")");
+}
+
 TEST_F(Contexts, AWriteToACollectionReachesItsHostOnceThatIsFree)
 {
     const uint64_t event = qozGetNextEventId();
@@ -140,6 +150,10 @@ TEST_F(Contexts, RestoreWhatTheyCanAndAdoptOnlyTheirOwnKindOfInstanceData)
     EXPECT_THAT(restore(&cell), HasSubstr("no instance data"));
     EXPECT_THAT(logOf([] { qozUnserialize("no graph"); }), HasSubstr("Couldn't read"));
     EXPECT_EQ(cell, own.get());
+
+    // A node that starts afresh after all lets go of what it had adopted, or else that leaks.
+    classOf<AdjustLoudness>.init(*qozGetNodeContext("Top__AdjustLoudness"));
+    EXPECT_NE(cell, own.get());
     EXPECT_EQ(restore(nullptr), "");
     EXPECT_EQ(cell, nullptr);
 }

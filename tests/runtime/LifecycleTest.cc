@@ -100,6 +100,15 @@ TEST(Lifecycle, AStopThatHangsIsCutShortUnlessADialogIsOpen)
     EXPECT_EQ(runner.process.wait(), 128 + SIGTERM);
 }
 
+TEST(Lifecycle, ATimeOutThatExpiresAfterTheReplyLeavesTheClosedChannelAlone)
+{
+    Runner runner{PROGRAM};
+    runner.set("mischief", "hang at exit");
+    EXPECT_EQ(runner.ask(QozControlStop, 1, false), message(0));
+    EXPECT_EQ(runner.process.wait(), 128 + SIGKILL);
+    EXPECT_EQ(runner.process.log(), "");
+}
+
 TEST(Lifecycle, APipeThatIsIgnoredOrUnusableStopsNothing)
 {
     const std::pair<const char *, int> cases[] = {

@@ -44,7 +44,7 @@ public:
         passTurn();
     }
 
-    const std::string label;
+    const std::string label; ///< For whoever looks at the process in a debugger.
 
 private:
     /// Either background work or a thread that waits to run its own.
@@ -89,18 +89,11 @@ private:
 
 SerialQueue::SerialQueue(std::string label) : _state{std::make_shared<State>(std::move(label))} {}
 
-const std::string &SerialQueue::label() const
-{
-    return _state->label;
-}
-
 void SerialQueue::async(Work work)
 {
     // The work may destroy this queue before the call returns.
-    std::shared_ptr
-    {
-        _state
-        } -> enqueue(std::move(work));
+    const std::shared_ptr state = _state;
+    state->enqueue(std::move(work));
 }
 
 SerialQueue::Turn::Turn(const std::shared_ptr<State> &state) : _state{state}

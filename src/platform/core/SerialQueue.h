@@ -15,8 +15,6 @@ public:
     SerialQueue(const SerialQueue &) = delete;
     SerialQueue &operator=(const SerialQueue &) = delete;
 
-    const std::string &label() const;
-
     /// Runs `work` in the background when its turn comes.
     void async(Work work);
 

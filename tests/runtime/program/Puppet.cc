@@ -70,6 +70,8 @@ void qozInstanceFini()
         std::this_thread::sleep_for(1h);
     if (mischief == "dialog")
         std::this_thread::sleep_for(500ms);
+    if (mischief == "hang at exit")
+        std::atexit([] { std::this_thread::sleep_for(1h); });
 }
 
 void qozCleanup()
