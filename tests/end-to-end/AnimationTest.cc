@@ -31,6 +31,7 @@ bool settlesAt(Runner &runner, const char *port, size_t count, typename Type::Va
 TEST(Animation, ATonePutsOneLongBarOnARingThatTurnsClockwise)
 {
     Application application;
+    ASSERT_TRUE(application.isAnimating());
     const Area area = DesktopWindow::await(windowTitle).drawingArea();
     EXPECT_THAT((std::array{area.width, area.height}), ElementsAre(1024, 768));
 
