@@ -72,6 +72,14 @@ void actOnStopRequest()
     platform::runAfter(2s, [] { stopComposition(false); });
 }
 
+/// A stop that was asked for before now has been passed over, so that it could not overtake the start.
+void beginPhase(Phase first)
+{
+    phase = first;
+    if (isStopRequested)
+        QozControlQueue->async(actOnStopRequest);
+}
+
 void runFiniCallbacks()
 {
     // A copy, since a callback may wait for a thread that is just registering another.
@@ -90,14 +98,14 @@ void qozInitInProcess(void *context, const char *controlEndpoint, const char *te
 
     QozControlQueue->sync([&] {
         if (controlEndpoint && telemetryEndpoint && !openChannels(context, controlEndpoint, telemetryEndpoint)) {
-            phase = Phase::failedToStart;
+            beginPhase(Phase::failedToStart);
         } else {
             isPaused = true;
             collectFiniCallbacks(finiCallbacks);
             qozSetup();
-            phase = Phase::setUp;
             isStartingUp = true;
             QozControlQueue->async([&] {
+                beginPhase(Phase::setUp);
                 if (!startPaused)
                     unpauseComposition();
                 if (hasZMQConnection)
@@ -111,8 +119,6 @@ void qozInitInProcess(void *context, const char *controlEndpoint, const char *te
                 QozEventLoop_break();
             });
         }
-        if (isStopRequested)
-            QozControlQueue->async(actOnStopRequest);
     });
 
     // The nodes make their windows on this thread.

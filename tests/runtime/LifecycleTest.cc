@@ -45,6 +45,13 @@ TEST(Lifecycle, OnItsOwnItRunsUntilASignal)
     }
 }
 
+TEST(Lifecycle, AQuitDuringTheSetUpWaitsForTheStart)
+{
+    Process process{{"env", "QUIT_DURING_SETUP=1", PROGRAM}};
+    EXPECT_EQ(process.wait(), 0);
+    EXPECT_EQ(process.output(), wholeLife);
+}
+
 TEST(Lifecycle, EveryStopPathRunsTheSequenceOnce)
 {
     const auto quit = [](Runner &runner) {

@@ -44,6 +44,8 @@ extern "C" void QozApp_init()
 void qozSetup()
 {
     say("setup");
+    if (std::getenv("QUIT_DURING_SETUP"))
+        qozStopComposition();
     qozAddCompositionFiniCallback([] { say("first callback"); });
     qozAddCompositionFiniCallback([] { platform::runOnMainThread([] { say("second callback"); }); });
 }
