@@ -59,3 +59,12 @@ TEST(Stop, TheSoundServerMayDieButADisplayIsNeeded)
     EXPECT_EQ(blind.wait(), 1);
     EXPECT_THAT(blind.log(), HasSubstr("display"));
 }
+
+TEST(Stop, LosingTheDisplayEndsTheProgramWithoutACrash)
+{
+    Application application;
+    ASSERT_TRUE(application.isAnimating());
+    xdotool("windowkill " + DesktopWindow::await(windowTitle).id());
+    EXPECT_EQ(application.process.wait(), 1);
+    EXPECT_THAT(application.process.log(), HasSubstr("Lost the connection to the display"));
+}

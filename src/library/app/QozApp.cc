@@ -33,6 +33,11 @@ void quit()
         stop();
 }
 
+void didLoseDisplay()
+{
+    QOZ_LOG("Error: Lost the connection to the display.");
+}
+
 void displayAboutPanel()
 {
     platform::showAboutPanel(licenseString(readLicenses()));
@@ -44,7 +49,7 @@ bool start()
     static bool wasTried = false;
     if (std::exchange(wasTried, true))
         return false;
-    if (!platform::startApplication(std::string{processName}, quit)) {
+    if (!platform::startApplication(std::string{processName}, quit, didLoseDisplay)) {
         QOZ_LOG("Error: Couldn't connect to a display (DISPLAY is \"%s\"), so no window can be shown.",
                 orElse(std::getenv("DISPLAY")));
         return false;

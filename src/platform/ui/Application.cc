@@ -1,15 +1,19 @@
 #include "platform/ui/Application.h"
 
 #include "platform/core/MainLoop.h"
+#include "platform/core/Process.h"
 #include "platform/ui/Toolkit.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QTimer>
+#include <poll.h>
 
 #include <atomic>
 #include <clocale>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
 
 namespace qoz::platform {
 namespace {
@@ -93,9 +97,32 @@ private:
 /// Never destroyed: other threads may wake the main loop until the process is gone.
 std::atomic<Application *> application;
 
+/// The toolkit would call `exit`, which unloads OpenGL under the threads that are drawing. Or it would never notice,
+/// since a frame that is being sent at that moment may never return.
+void endWithDisplay(void (*didLoseDisplay)())
+{
+    static void (*const notify)() = didLoseDisplay;
+    static constexpr auto end = [] {
+        static std::once_flag once;
+        std::call_once(once, notify);
+        std::_Exit(EXIT_FAILURE);
+    };
+    std::atexit([] {
+        if (xcb_connection_has_error(displayConnection()))
+            end();
+    });
+    std::thread{[] {
+        nameThisThread("qoz.display");
+        pollfd hangUp{xcb_get_file_descriptor(displayConnection()), POLLRDHUP};
+        while (poll(&hangUp, 1, -1) < 0) {
+        }
+        end();
+    }}.detach();
+}
+
 } // namespace
 
-bool startApplication(const std::string &name, Work quit)
+bool startApplication(const std::string &name, Work quit, void (*didLoseDisplay)())
 {
     // Without a display the toolkit would abort.
     if (!canReachDisplay())
@@ -111,6 +138,7 @@ bool startApplication(const std::string &name, Work quit)
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     application = new Application{count, arguments, std::move(quit)};
     installEventQueue(*application);
+    endWithDisplay(didLoseDisplay);
     return true;
 }
 

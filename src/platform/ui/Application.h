@@ -8,8 +8,9 @@
 namespace qoz::platform {
 
 /// Connects to the display and takes over the main loop, for the rest of the process; false if there is no display.
-/// The application never ends by itself: where the desktop asks it to, it calls `quit`.
-bool startApplication(const std::string &name, Work quit);
+/// Where the desktop asks the application to end, it calls `quit`.
+/// Should the display go away, it calls `didLoseDisplay` on any thread and ends the process at once, with status 1.
+bool startApplication(const std::string &name, Work quit, void (*didLoseDisplay)());
 
 /// Any thread.
 bool hasApplication();
