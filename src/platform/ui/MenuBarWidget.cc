@@ -1,5 +1,9 @@
 #include "platform/ui/MenuBarWidget.h"
 
+#include "platform/core/MainLoop.h"
+
+#include <QPointer>
+
 #include <algorithm>
 
 namespace qoz::platform {
@@ -14,9 +18,13 @@ QAction *addItem(QMenu &menu, const MenuItem &item)
     QAction *action = menu.addAction(QString::fromStdString(item.title));
     action->setShortcut(QString::fromStdString(item.shortcut));
     action->setAutoRepeat(false);
-    // Queued, so that the menu has closed by then; and a copy, since the work may replace the menus.
-    QObject::connect(
-        action, &QAction::triggered, action, [&item] { Work{item.action}(); }, Qt::QueuedConnection);
+    // On the main thread's queue, which waits for the menu to close and for a window to finish changing.
+    QObject::connect(action, &QAction::triggered, [alive = QPointer{action}, &item] {
+        postToMainThread([alive, &item] {
+            if (alive)
+                Work{item.action}(); // A copy, since the work may replace the menus.
+        });
+    });
     QObject::connect(&menu, &QMenu::aboutToShow, action, [action, &item] {
         if (item.currentTitle)
             action->setText(QString::fromStdString(item.currentTitle()));

@@ -72,6 +72,9 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_NativeWindow);
         setAcceptDrops(true);
+        // With nobody to hand the keyboard back to, the menu bar would keep it, and swallow Escape even when hidden.
+        setFocusPolicy(Qt::StrongFocus);
+        setFocus();
     }
 
 private:

@@ -168,6 +168,10 @@ bool Window::isFullScreen() const
 void Window::enterFullScreen(const Screen &screen)
 {
     change([&] {
+        if (_frame->isMinimized()) {
+            _frame->setWindowState(_frame->windowState() & ~Qt::WindowMinimized);
+            manager::awaitAnswers();
+        }
         // The window manager takes the screen that the window is on.
         if (screen.id != this->screen().id) {
             const auto &[origin, room] = screen.frame;

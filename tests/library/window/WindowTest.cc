@@ -126,10 +126,12 @@ TEST_F(Window, FullScreenComesAndGoesByKeysAndByTheWindowManager)
     window.set(R"({"left":100,"top":200})");
     window.animate();
     const std::string toggle = "wmctrl -ir " + window.onDesktop.id() + " -b toggle,fullscreen";
+    const std::string fromMenuBar = "xdotool mousemove 120 190 click 1 key Escape ctrl+f";
     const std::pair<std::string, std::string> ways[] = {{"xdotool key ctrl+f", "xdotool key ctrl+f"},
                                                         {"xdotool key ctrl+f", "xdotool key Escape"},
                                                         {"xdotool key ctrl+f", toggle},
-                                                        {toggle, "xdotool key Escape"}};
+                                                        {toggle, "xdotool key Escape"},
+                                                        {fromMenuBar, "xdotool key Escape"}};
     window.onDesktop.activate();
     for (const auto &[enter, leave] : ways) {
         SCOPED_TRACE(enter + ", " + leave);
@@ -138,6 +140,24 @@ TEST_F(Window, FullScreenComesAndGoesByKeysAndByTheWindowManager)
         run(leave);
         ASSERT_TRUE(window.shows({100, 200, 1024, 768}));
     }
+}
+
+TEST_F(Window, ShortcutsThatPileUpTakeTheirTurns)
+{
+    TestWindow window;
+    window.set(R"({"left":100,"top":200})");
+    window.onDesktop.activate();
+    platform::runOnMainThread([] { xdotool("key ctrl+f ctrl+f ctrl+q"); });
+    ASSERT_TRUE(eventually([] { return stopRequests == 1; }));
+    EXPECT_TRUE(window.shows({100, 200, 1024, 768}));
+}
+
+TEST_F(Window, AMinimisedOneComesBackForFullScreen)
+{
+    TestWindow window;
+    xdotool("windowminimize --sync " + window.onDesktop.id());
+    window.set(R"({"resizable":true},{"fullScreen":true})"); // The first waits for the window manager's news.
+    EXPECT_TRUE(window.shows({0, 0, 1920, 1200}));
 }
 
 TEST_F(Window, FollowsTheUsersMovingAndResizingWhileItDraws)
