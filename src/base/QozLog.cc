@@ -123,9 +123,9 @@ void QozLog_backtrace()
 {
     void *addresses[100];
     const int depth = backtrace(addresses, std::size(addresses));
-    const std::unique_ptr<char *[], Free> frames { backtrace_symbols(addresses, depth) };
+    const std::unique_ptr<char *, Free> frames{backtrace_symbols(addresses, depth)};
     for (int frame = 1; frames && frame < depth; ++frame)
-        std::fprintf(stderr, "%s\n", frames[frame]);
+        std::fprintf(stderr, "%s\n", frames.get()[frame]);
 }
 
 std::string qoz::callerName(std::string_view name, std::string_view signature)

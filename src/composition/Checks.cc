@@ -42,18 +42,24 @@ constexpr bool holdsForAllPorts(Test test)
     return true;
 }
 
-static_assert(holdsForAllPorts([](PortRef ref) {
-                  return !ref.port().hasData() || typeIndex(ref.port()) < std::size(portTypes);
-              }),
-              "A port's type is missing from portTypes.");
-static_assert(holdsForAllPorts([](PortRef ref) {
-                  return ref.port().kind != PortKind::output || ref == outputOf(ref.node);
-              }),
-              "A node's one data output must be its last port.");
-static_assert(holdsForAllPorts([](PortRef ref) {
-                  return (ref.port().kind == PortKind::trigger) == (triggerIndex(ref) < triggerCount);
-              }),
-              "Exactly the trigger ports belong in triggers.");
+constexpr bool hasAListedType(PortRef ref)
+{
+    return !ref.port().hasData() || typeIndex(ref.port()) < std::size(portTypes);
+}
+
+constexpr bool comesLastIfAnOutput(PortRef ref)
+{
+    return ref.port().kind != PortKind::output || ref == outputOf(ref.node);
+}
+
+constexpr bool isListedIfATrigger(PortRef ref)
+{
+    return (ref.port().kind == PortKind::trigger) == (triggerIndex(ref) < triggerCount);
+}
+
+static_assert(holdsForAllPorts(hasAListedType));
+static_assert(holdsForAllPorts(comesLastIfAnOutput));
+static_assert(holdsForAllPorts(isListedIfATrigger));
 
 constexpr bool executesEachReachedNodeOnce(const TriggerPlan &plan)
 {
@@ -67,18 +73,19 @@ constexpr bool executesEachReachedNodeOnce(const TriggerPlan &plan)
     return executed == plan.reach;
 }
 
+constexpr bool followsItsPredecessors(size_t chain)
+{
+    return IndexSet::below(chain).includes(chainPredecessors[chain]);
+}
+
+constexpr bool feedsOneHostIfACollection(size_t node)
+{
+    return !collectionNodes.contains(node) || std::has_single_bit(cablesFrom(outputOf(node)).bits());
+}
+
 static_assert(all_of(triggerPlans, executesEachReachedNodeOnce));
-static_assert(indicesWhere(chainCount,
-                           [](size_t chain) { return !IndexSet::below(chain).includes(chainPredecessors[chain]); })
-                  .isEmpty(),
-              "A chain must come after those that feed it.");
-static_assert(indicesWhere(nodeCount,
-                           [](size_t node) {
-                               return collectionNodes.contains(node)
-                                      && !std::has_single_bit(cablesFrom(outputOf(node)).bits());
-                           })
-                  .isEmpty(),
-              "A collection node feeds exactly one host.");
+static_assert(indicesWhere(chainCount, followsItsPredecessors) == IndexSet::below(chainCount));
+static_assert(indicesWhere(nodeCount, feedsOneHostIfACollection) == allNodes);
 
 } // namespace
 } // namespace qoz::composition

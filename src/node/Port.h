@@ -21,24 +21,24 @@ struct PortType {
     char *(*getSummary)(const void *cell);
 };
 
-template <class Type, class Value = typename Type::Value>
-constexpr PortType portType{
-    .name = Type::name,
-    .size = sizeof(Value),
-    .assign =
-        [](void *cell, const void *value) {
-            assignRetained(*static_cast<Value *>(cell), *static_cast<const Value *>(value));
-        },
-    .assignFromText = [](void *cell,
-                         const char *text) { assignRetained(*static_cast<Value *>(cell), Type::makeFromString(text)); },
-    .clear =
-        []([[maybe_unused]] void *cell) {
-            if constexpr (isCounted<Value>)
-                assignRetained(*static_cast<Value *>(cell), Value{});
-        },
-    .getString = [](const void *cell) { return Type::getString(*static_cast<const Value *>(cell)); },
-    .getSummary = [](const void *cell) { return Type::getSummary(*static_cast<const Value *>(cell)); },
+template <class Type>
+struct CellFunctions {
+    using Value = typename Type::Value;
+
+    static Value &in(void *cell) { return *static_cast<Value *>(cell); }
+    static const Value &in(const void *cell) { return *static_cast<const Value *>(cell); }
+
+    static void assign(void *cell, const void *value) { assignRetained(in(cell), in(value)); }
+    static void assignFromText(void *cell, const char *text) { assignRetained(in(cell), Type::makeFromString(text)); }
+    static void clear(void *cell) { assignRetained(in(cell), isCounted<Value> ? Value{} : in(cell)); }
+    static char *getString(const void *cell) { return Type::getString(in(cell)); }
+    static char *getSummary(const void *cell) { return Type::getSummary(in(cell)); }
+
+    static constexpr PortType table{Type::name, sizeof(Value), assign, assignFromText, clear, getString, getSummary};
 };
+
+template <class Type>
+constexpr PortType portType = CellFunctions<Type>::table;
 
 /// A text that differs from one C++ type to the next, so that types can be kept in tables and compared.
 template <class T>

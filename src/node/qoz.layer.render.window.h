@@ -16,9 +16,9 @@ namespace qoz::node {
 struct RenderLayersToWindowState {
     Retained<QozWindowOpenGl> window;
 
-    /// Only the window's callbacks replace it, and they do so on the queue, where events use it.
+    // The queue keeps an event from handing its scene to a renderer that the window's callback is just replacing.
     Retained<QozSceneRenderer> sceneRenderer;
-    Retained<QozSceneObject> scene; ///< The latest, for a new renderer to go on with. Belongs to the queue.
+    Retained<QozSceneObject> scene; ///< The latest, for a new renderer to go on with.
     platform::SerialQueue sceneRendererQueue{"org.qoz.layer.render.window.sceneRenderer"};
 };
 

@@ -33,6 +33,16 @@ Frames textsReply(const char *const *texts, int count)
     return reply;
 }
 
+Frames inputsReply(const char *const *texts)
+{
+    return textsReply(texts, getPublishedInputPortCount());
+}
+
+Frames outputsReply(const char *const *texts)
+{
+    return textsReply(texts, getPublishedOutputPortCount());
+}
+
 Frames summaryReply(const std::string &port)
 {
     return textReply(qozGetPortValue(port.c_str(), QozSerialization_Summary));
@@ -106,12 +116,12 @@ Frames carryOut(QozControlRequest type, Request &request)
     case QozControlGetOutputPortSummary:           return summaryReply(request.readText());
     case QozControlFireTriggerPortEvent:           fireTriggerPortEvent(request.readText().c_str()); break;
 
-    case QozControlGetPublishedInputPortNames:     return textsReply(getPublishedInputPortNames(), getPublishedInputPortCount());
-    case QozControlGetPublishedOutputPortNames:    return textsReply(getPublishedOutputPortNames(), getPublishedOutputPortCount());
-    case QozControlGetPublishedInputPortTypes:     return textsReply(getPublishedInputPortTypes(), getPublishedInputPortCount());
-    case QozControlGetPublishedOutputPortTypes:    return textsReply(getPublishedOutputPortTypes(), getPublishedOutputPortCount());
+    case QozControlGetPublishedInputPortNames:     return inputsReply(getPublishedInputPortNames());
+    case QozControlGetPublishedOutputPortNames:    return outputsReply(getPublishedOutputPortNames());
+    case QozControlGetPublishedInputPortTypes:     return inputsReply(getPublishedInputPortTypes());
+    case QozControlGetPublishedOutputPortTypes:    return outputsReply(getPublishedOutputPortTypes());
     case QozControlGetPublishedInputPortDetails:   return publishedInputDetailsReply();
-    case QozControlGetPublishedOutputPortDetails:  return textsReply(getPublishedOutputPortDetails(), getPublishedOutputPortCount());
+    case QozControlGetPublishedOutputPortDetails:  return outputsReply(getPublishedOutputPortDetails());
     case QozControlFirePublishedInputPortEvent:    firePublishedInputPortEvent(request.readText().c_str()); break;
     case QozControlSetPublishedInputPortValue:     return setValue(request, setPublishedInputPortValue);
     case QozControlGetPublishedInputPortValue:     return getValue(request, getPublishedInputPortValue);
