@@ -145,6 +145,7 @@ int Stream::serve(void *output, void *input, unsigned int frameCount, double str
 
 /// A server without a sink, or without a source, gives null as the default one's name, and that crashes the audio
 /// library. So the program puts this in front of libpulse's function of the same name, to pass on an empty name.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 pa_operation *pa_context_get_server_info(pa_context *context, pa_server_info_cb_t callback, void *userData)
 {
     using Caller = std::pair<pa_server_info_cb_t, void *>;
