@@ -146,7 +146,7 @@ Area DesktopWindow::area() const
 
 Area DesktopWindow::drawingArea() const
 {
-    // The toolkit keeps a helper of one pixel beside the surface.
+    // The toolkit keeps a window of one pixel beside the surface.
     Area largest;
     if (const auto tree = ask(xcb_query_tree, xcb_query_tree_reply, _id))
         for (xcb_window_t child : std::span{xcb_query_tree_children(tree.get()), tree->children_len})
