@@ -1,8 +1,8 @@
 #include "library/graphics/QozMesh.h"
 
-#include "base/QozLog.h"
 #include "platform/gl/OpenGl.h"
 #include "support/glpool/QozGlPool.h"
+#include "type/PointerForm.h"
 #include "type/QozTransform.h"
 
 #include <cmath>
@@ -228,16 +228,12 @@ bool QozMesh_isPopulated(QozMesh mesh)
 
 QozMesh QozMesh_makeFromJson(json_object *json)
 {
-    const auto address = static_cast<uintptr_t>(json_object_get_int64(json::member(json, "pointer")));
-    const auto mesh = static_cast<QozMesh>(QozHeap_resolve(address, QozMesh_free));
-    if (address && !mesh)
-        QOZ_LOG("Error: There is no mesh at address 0x%lx.", address);
-    return mesh;
+    return static_cast<QozMesh>(readPointer(json, QozMesh_free, "There is no mesh at address"));
 }
 
 json_object *QozMesh_getJson(QozMesh value)
 {
-    return json::makeObject({{"pointer", json_object_new_int64(reinterpret_cast<intptr_t>(value))}});
+    return writePointer(value);
 }
 
 char *QozMesh_getSummary(QozMesh value)

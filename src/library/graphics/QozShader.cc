@@ -1,6 +1,6 @@
-#include "base/QozLog.h"
 #include "library/graphics/Glsl.h"
 #include "library/graphics/StockShaders.h"
+#include "type/PointerForm.h"
 
 using namespace qoz;
 
@@ -180,17 +180,12 @@ QozShader QozShader_makeFromJson(json_object *json)
         return nullptr;
     if (!json::has(json, "pointer"))
         return QozShader_makeDefaultShader();
-
-    const uintptr_t address = json_object_get_int64(json::member(json, "pointer"));
-    const auto shader = static_cast<QozShader>(QozHeap_resolve(address, QozShader_free));
-    if (address && !shader)
-        QOZ_LOG("Error: There's no shader at 0x%lx.", address);
-    return shader;
+    return static_cast<QozShader>(readPointer(json, QozShader_free, "There's no shader at"));
 }
 
 json_object *QozShader_getJson(QozShader shader)
 {
-    return json::makeObject({{"pointer", json_object_new_int64(reinterpret_cast<intptr_t>(shader))}});
+    return writePointer(shader);
 }
 
 char *QozShader_getSummary(QozShader shader)

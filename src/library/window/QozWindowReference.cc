@@ -1,10 +1,8 @@
 #include "library/window/QozWindowReference.h"
 
-#include "base/QozLog.h"
 #include "library/window/QozWindowOpenGLInternal.h"
 #include "platform/ui/Application.h"
-
-#include <cinttypes>
+#include "type/PointerForm.h"
 
 using namespace qoz;
 
@@ -19,18 +17,12 @@ QozWindowReference QozWindowReference_make(QozWindowOpenGLInternal *window)
 
 QozWindowReference QozWindowReference_makeFromJson(json_object *json)
 {
-    const auto address = static_cast<uintptr_t>(QozInteger_makeFromJson(json::member(json, "pointer")));
-    if (!address)
-        return nullptr;
-    void *window = QozHeap_resolve(address, QozWindowOpenGl_destroy);
-    if (!window)
-        QOZ_LOG("Error: There's no window at address 0x%" PRIxPTR ".", address);
-    return static_cast<QozWindowReference>(window);
+    return static_cast<QozWindowReference>(readPointer(json, QozWindowOpenGl_destroy, "There's no window at address"));
 }
 
 json_object *QozWindowReference_getJson(QozWindowReference value)
 {
-    return json::makeObject({{"pointer", QozInteger_getJson(reinterpret_cast<intptr_t>(value))}});
+    return writePointer(value);
 }
 
 char *QozWindowReference_getSummary(QozWindowReference value)

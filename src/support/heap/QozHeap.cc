@@ -131,19 +131,15 @@ int QozRelease(const void *block)
     return count;
 }
 
-bool QozHeap_tryRetain(const void *block, QozDestroyFunction kind)
-{
-    return withBlock(block, [&](Block *record) {
-        return record && record->destroy == kind && (record->count > 0 || record->isNeverFreed) && countUp(*record);
-    });
-}
-
 void *QozHeap_resolve(uintptr_t address, QozDestroyFunction kind)
 {
     void *block = reinterpret_cast<void *>(address);
     if (!currentLease)
         return withBlock(block, [&](Block *record) { return record && record->destroy == kind ? block : nullptr; });
-    if (!QozHeap_tryRetain(block, kind))
+    const bool isRetained = withBlock(block, [&](Block *record) {
+        return record && record->destroy == kind && (record->count > 0 || record->isNeverFreed) && countUp(*record);
+    });
+    if (!isRetained)
         return nullptr;
     currentLease->_blocks.push_back(block);
     return block;

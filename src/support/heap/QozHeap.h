@@ -25,9 +25,6 @@ int QozRegisterSingletonF(const void *block, const char *file, unsigned int line
 int QozRetain(const void *block);
 int QozRelease(const void *block);
 
-/// Retains `block` only if it is a live block of that kind which someone holds: never one whose destruction has begun.
-bool QozHeap_tryRetain(const void *block, QozDestroyFunction kind);
-
 /// The live block of that kind at `address`, or null. For addresses that come from outside; see `qoz::AddressLease`.
 void *QozHeap_resolve(uintptr_t address, QozDestroyFunction kind);
 

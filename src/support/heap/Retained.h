@@ -70,14 +70,6 @@ public:
     Retained(Retained &&other) noexcept : _value{std::exchange(other._value, T{})} {}
     ~Retained() { release(_value); }
 
-    /// Takes over a reference that the caller holds already.
-    static Retained adopt(const T &value)
-    {
-        Retained holder;
-        holder._value = value;
-        return holder;
-    }
-
     Retained &operator=(Retained other) noexcept
     {
         std::swap(_value, other._value);
