@@ -1,6 +1,8 @@
 #include "TestWindow.h"
+#include "library/graphics/QozImage.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/Timer.h"
+#include "platform/gl/OpenGl.h"
 
 #include <thread>
 
@@ -203,6 +205,26 @@ TEST_F(Window, ShortcutsAndFocusFollowTheMainWindow)
     }
     first.onDesktop.press("ctrl+f");
     EXPECT_TRUE(eventually([&] { return first.contentSize().first == 1920; }));
+}
+
+TEST_F(Window, ItsFramebufferReadsAsTheFrameJustDrawn)
+{
+    TestWindow window;
+    window.set(R"({"width":64,"height":48})");
+    ASSERT_TRUE(window.shows({window.onDesktop.drawingArea().x, window.onDesktop.drawingArea().y, 64, 48}));
+    // The pink frame has been swapped; the green one only drawn, as a recording reads it.
+    QozWindowOpenGl_executeWithWindowContext(window, [](QozGlContext context) {
+        glClearColor(0, 1, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const Retained frame{QozImage_makeFromContextFramebuffer(context)};
+        ASSERT_TRUE(frame.get());
+        EXPECT_EQ(frame->pixelsWide, 64u);
+        EXPECT_EQ(frame->pixelsHigh, 48u);
+        const unsigned char *bytes = QozImage_getBuffer(frame, GL_RGBA);
+        const std::vector<unsigned char> green{0, 255, 0, 255};
+        for (size_t pixel = 0; bytes && pixel < 64 * 48; ++pixel)
+            ASSERT_EQ(std::vector(bytes + 4 * pixel, bytes + 4 * pixel + 4), green) << pixel;
+    });
 }
 
 TEST_F(Window, AReferenceIsReadOnlyWhileItsWindowLives)
