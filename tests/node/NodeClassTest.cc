@@ -1,7 +1,7 @@
 // The classes' own arithmetic. Values are written as JSON, as a runner would write them.
 
-#include "composition/Nodes.h"
 #include "harness/Harness.h"
+#include "node/Lone.h"
 
 using namespace qoz;
 using namespace qoz::node;
@@ -9,57 +9,6 @@ using namespace qoz::test;
 using namespace testing;
 
 namespace {
-
-/// One node outside any composition.
-template <class Class>
-class Lone {
-public:
-    Lone()
-    {
-        qozSetNodeContextPortContexts(_node, static_cast<PortContext **>(std::calloc(_ports.size(), sizeof(void *))));
-        for (size_t i = 0; i < _ports.size(); ++i)
-            _node->portContexts[i] = qozCreatePortContext(std::calloc(1, _ports[i].type.size + 1), false, "");
-    }
-
-    ~Lone()
-    {
-        if (*_node->instanceData)
-            classOf<Class>.fini(*_node);
-        release(*_node->instanceData);
-        for (size_t i = 1; i < _ports.size(); ++i)
-            _ports[i].type.clear(cell(i));
-        qozFreeNodeContext(_node, _ports.size());
-    }
-
-    /// Sends an event to each input whose text is not null, and returns the output's text.
-    std::string operator()(std::initializer_list<const char *> inputs)
-    {
-        qozResetNodeContextEvents(_node, _ports.size());
-        for (size_t i = 1; i <= inputs.size(); ++i)
-            if (const char *text = std::data(inputs)[i - 1]) {
-                _ports[i].type.assignFromText(cell(i), text);
-                _node->portContexts[i]->event = true;
-            }
-        if (!*_node->instanceData)
-            classOf<Class>.init(*_node);
-        classOf<Class>.event(*_node);
-        return takeString(_ports.back().type.getString(cell(_ports.size() - 1)));
-    }
-
-    template <class T>
-    T output() const
-    {
-        return *static_cast<T *>(cell(_ports.size() - 1));
-    }
-
-    bool isDoorOpen() const { return _node->portContexts[_ports.size() - 1]->event; }
-
-private:
-    void *cell(size_t port) const { return _node->portContexts[port]->data.get(); }
-
-    const std::span<const Port> _ports = Class::ports;
-    NodeContext *const _node = qozCreateNodeContext(true, false, 0);
-};
 
 template <class Class>
 std::string run(std::initializer_list<const char *> inputs)
