@@ -93,6 +93,12 @@ TEST_F(Contexts, AWriteWithoutANewValueOnlyReleases)
     EXPECT_EQ(after("CalculateAmplitudeForFrequencies__frequencyBins", true), R"("1023")");
 }
 
+TEST_F(Contexts, AnAudioDeviceWrittenBeforeTheNodeHasItsDataIsOnlyStored)
+{
+    qozSetInputPortValue("ReceiveLiveAudio__device", R"({"id":3,"name":"Elsewhere"})");
+    EXPECT_THAT(get("ReceiveLiveAudio__device"), AllOf(HasSubstr(R"("id":3)"), HasSubstr("Elsewhere")));
+}
+
 TEST_F(Contexts, AWriteToACollectionReachesItsHostOnceThatIsFree)
 {
     const uint64_t event = qozGetNextEventId();
