@@ -5,26 +5,41 @@ using namespace qoz;
 using namespace qoz::test;
 using namespace testing;
 
-TEST(Stop, EveryWayEndsTheProgramCleanly)
+TEST(Stop, EveryWayEndsTheProgramCleanlyWhetherRunningOrPaused)
 {
-    const std::function<void(Application &)> ways[] = {
-        [](Application &application) { application.process.closeInput(); },
-        [](Application &application) { application.process.signal(SIGINT); },
-        [](Application &) { DesktopWindow::await(windowTitle).requestClose(); },
-        [](Application &) { DesktopWindow::await(windowTitle).press("ctrl+q"); },
+    const struct {
+        std::function<void(Application &)> way;
+        bool needsWindow;
+    } ways[] = {
+        {[](Application &application) { application.process.closeInput(); }, false},
+        {[](Application &application) { application.process.signal(SIGINT); }, false},
+        {[](Application &) { DesktopWindow::await(windowTitle).requestClose(); }, true},
+        {[](Application &) { DesktopWindow::await(windowTitle).press("ctrl+q"); }, true},
     };
-    for (const auto &way : ways) {
-        Application application;
-        ASSERT_TRUE(application.isAnimating());
-        application.subscribe();
-        way(application);
-        if (&way != ways) {
-            application.listenUntil(message(QozTelemetryStopRequested));
-            application.ask(QozControlStop, 60, false);
+    enum class Moment { running, paused, startedPaused };
+    for (Moment moment : {Moment::running, Moment::paused, Moment::startedPaused})
+        for (size_t index = 0; index < std::size(ways); ++index) {
+            // Started paused, the composition has made no window yet.
+            if (moment == Moment::startedPaused && ways[index].needsWindow)
+                continue;
+            const auto options =
+                moment == Moment::startedPaused ? std::vector<std::string>{"--qoz-pause"} : std::vector<std::string>{};
+            Application application{options};
+            if (moment != Moment::startedPaused) {
+                ASSERT_TRUE(application.isAnimating());
+            }
+            if (moment == Moment::paused)
+                application.ask(QozControlPause);
+            application.subscribe();
+            ways[index].way(application);
+            if (index > 0) {
+                application.listenUntil(message(QozTelemetryStopRequested));
+                application.ask(QozControlStop, 60, false);
+            }
+            const std::string what = format("way %zu, moment %d", index, static_cast<int>(moment));
+            EXPECT_EQ(application.process.wait(), 0) << what;
+            EXPECT_THAT(application.process.log(), Not(HasSubstr("still alive"))) << what;
         }
-        EXPECT_EQ(application.process.wait(), 0) << &way - ways;
-        EXPECT_THAT(application.process.log(), Not(HasSubstr("still alive")));
-    }
 }
 
 TEST(Stop, PausingAtOnceAndRepeatedlyLosesNothing)

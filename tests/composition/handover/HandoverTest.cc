@@ -99,6 +99,7 @@ TEST(Handover, AReplacementGoesOnWithTheSameValuesAndTheSameWindow)
 
     startTriggers();
     EXPECT_TRUE(isTurning(window));
+    EXPECT_EQ(DesktopWindow::find("- 2 Rilk 1").id(), window.id());
     stopTriggers();
     runtime::discardCompositionDiff();
     qozInstanceFini();
