@@ -15,9 +15,11 @@ std::vector<qoz::License> qoz::readLicenses()
         std::string name = entry->path().filename();
         if (name.starts_with('.'))
             continue;
+        std::ifstream file{entry->path(), std::ios::binary};
         std::ostringstream text;
-        text << std::ifstream{entry->path(), std::ios::binary}.rdbuf();
-        licenses.push_back({std::move(name), text.str()});
+        if (file.is_open() && file.peek() != std::ifstream::traits_type::eof())
+            text << file.rdbuf();
+        licenses.push_back({std::move(name), text.str(), file.is_open()});
     }
     return licenses;
 }

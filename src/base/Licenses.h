@@ -8,7 +8,8 @@ namespace qoz {
 
 struct License {
     std::string fileName;
-    std::string text; ///< Empty if the file cannot be read.
+    std::string text;
+    bool isReadable; ///< Else the text is empty.
 };
 
 /// The visible files of the framework's licence folder, in the order the folder lists them.

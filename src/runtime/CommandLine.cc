@@ -59,7 +59,7 @@ void printLicenses()
     for (const License &license : found) {
         std::printf("=== %s =====================================================\n\n", license.fileName.c_str());
         std::fwrite(license.text.data(), 1, license.text.size(), stdout);
-        if (!license.text.empty())
+        if (license.isReadable)
             std::puts("\n\n");
     }
     if (found.empty())

@@ -17,6 +17,10 @@
 #include "type/QozTransform.h"
 #include "type/QozUrl.h"
 
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+
 using namespace qoz;
 
 namespace {
@@ -137,9 +141,7 @@ const Table tables[] = {
 
 using ValueForms = test::LeakChecked;
 
-} // namespace
-
-TEST_F(ValueForms, AreReadWrittenAndSummarized)
+void expectTheForms()
 {
     for (const Table &table : tables)
         for (const Row &row : table.rows) {
@@ -148,6 +150,32 @@ TEST_F(ValueForms, AreReadWrittenAndSummarized)
             EXPECT_EQ(forms.text, row.text);
             EXPECT_EQ(forms.summary, orElse(row.summary, forms.summary.c_str()));
         }
+}
+
+/// Makes a locale that writes decimal commas the one of the whole process. The test has a process of its own.
+bool useGermanNumbers()
+{
+    char pattern[] = "/tmp/locales-XXXXXX";
+    const std::filesystem::path folder = mkdtemp(pattern);
+    const std::string command = "localedef -i de_DE -f UTF-8 " + (folder / "de_DE.UTF-8").string() + " 2>/dev/null";
+    const bool isMade = std::system(command.c_str()) == 0;
+    setenv("LOCPATH", folder.c_str(), 1);
+    const bool isUsed = isMade && std::setlocale(LC_ALL, "de_DE.UTF-8");
+    std::filesystem::remove_all(folder);
+    return isUsed && *std::localeconv()->decimal_point == ',';
+}
+
+} // namespace
+
+TEST_F(ValueForms, AreReadWrittenAndSummarized)
+{
+    expectTheForms();
+}
+
+TEST_F(ValueForms, AreTheSameInAnyLocale)
+{
+    ASSERT_TRUE(useGermanNumbers()) << "The locale of decimal commas couldn't be made.";
+    expectTheForms();
 }
 
 TEST_F(ValueForms, SurviveAnyText)

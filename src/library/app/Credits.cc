@@ -16,7 +16,7 @@ std::string licenseString(const std::vector<License> &licenses)
 {
     constexpr size_t extensionLength = 4;
     std::string html = "<p>This composition may include software licensed under the following terms:</p>";
-    for (const auto &[fileName, text] : licenses) {
+    for (const auto &[fileName, text, isReadable] : licenses) {
         const std::string title = fileName.substr(0, std::max(fileName.size(), extensionLength) - extensionLength);
         html += "<h2>" + escapeHtml(title) + "</h2><pre>" + escapeHtml(text) + "</pre><br>";
     }
