@@ -32,6 +32,7 @@ struct Channel {
     /// The server reads the socket freely, since nobody may write it unless the server is waiting for a reply.
     platform::SerialQueue replyQueue{"org.qoz.runtime.reply"};
     std::vector<std::string> envelope; ///< Of the request that awaits its reply; otherwise empty.
+    uint64_t requestCount = 0;         ///< Of those received so far.
 };
 
 Immortal<Channel> channel;
@@ -73,7 +74,10 @@ void serveOneRequest(const std::function<void(control::Request &)> &serve)
     std::vector<std::string> envelope = receiveEnvelope(socket);
     if (envelope.empty())
         return;
-    channel->replyQueue.sync([&] { channel->envelope = std::move(envelope); });
+    channel->replyQueue.sync([&] {
+        channel->envelope = std::move(envelope);
+        ++channel->requestCount;
+    });
 
     control::Request request{socket};
     serve(request);
@@ -174,11 +178,18 @@ void control::close()
     });
 }
 
-void control::replyAndKillProcess(QozControlRequest type)
+uint64_t control::currentRequest()
 {
-    // Keeping the queue to the end keeps everyone else from the socket.
+    return channel->replyQueue.sync([] { return channel->requestCount; });
+}
+
+void control::replyAndKillProcess(QozControlRequest type, uint64_t request)
+{
+    // Keeping the queue to the end keeps everyone else from the socket. A later request may still be being read, and
+    // then the socket is the server's.
     channel->replyQueue.sync([&] {
-        qozControlReplySend(type, nullptr, 0);
+        if (channel->requestCount == request)
+            qozControlReplySend(type, nullptr, 0);
         std::this_thread::sleep_for(replyGrace);
         std::raise(SIGKILL);
     });

@@ -3,6 +3,7 @@
 
 #include "base/framing/QozTelemetry.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,7 +40,10 @@ void startServing(std::function<void(Request &)> serve);
 /// Waits for the request that is being served, if any.
 void close();
 
-/// Ends the process from under the request that is being served, after giving that a reply of `type` if it had none.
-[[noreturn]] void replyAndKillProcess(QozControlRequest type);
+/// The number of the request that is being served, or of the last one. On the control queue.
+uint64_t currentRequest();
+
+/// Ends the process, after giving `request` a reply of `type` if it is still being served and had none. Any thread.
+[[noreturn]] void replyAndKillProcess(QozControlRequest type, uint64_t request);
 
 } // namespace qoz::runtime::control

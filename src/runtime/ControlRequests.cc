@@ -86,9 +86,9 @@ void stop(Request &request)
     const bool isBeingReplaced = request.readBool();
 
     if (timeout >= 0)
-        platform::runAfter(std::chrono::seconds{timeout}, [] {
+        platform::runAfter(std::chrono::seconds{timeout}, [request = control::currentRequest()] {
             if (QozEventLoop_mayBeTerminated())
-                control::replyAndKillProcess(QozControlStop);
+                control::replyAndKillProcess(QozControlStop, request);
         });
     if (!isBeingReplaced)
         discardCompositionDiff();

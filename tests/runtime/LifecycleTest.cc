@@ -65,6 +65,12 @@ TEST(Lifecycle, EveryStopPathRunsTheSequenceOnce)
         [&](Runner &runner) { quit(runner), runner.process.closeInput(); },
         quit,
         [](Runner &runner) { runner.ask(QozControlFireTriggerPortEvent, "flood"), runner.stop(); },
+        [](Runner &runner) { runner.ask(QozControlFireTriggerPortEvent, "stampede"); },
+        [](Runner &runner) {
+            runner.ask(QozControlFireTriggerPortEvent, "stampede");
+            runner.listenUntil(message(8));
+            runner.stop();
+        },
     };
     for (const auto &path : paths) {
         Runner runner{PROGRAM};

@@ -159,8 +159,10 @@ bool useGermanNumbers()
     const std::filesystem::path folder = mkdtemp(pattern);
     const std::string command = "localedef -i de_DE -f UTF-8 " + (folder / "de_DE.UTF-8").string() + " 2>/dev/null";
     const bool isMade = std::system(command.c_str()) == 0;
+    // The C library leaks a little of every locale it makes while the variable is set.
     setenv("LOCPATH", folder.c_str(), 1);
     const bool isUsed = isMade && std::setlocale(LC_ALL, "de_DE.UTF-8");
+    unsetenv("LOCPATH");
     std::filesystem::remove_all(folder);
     return isUsed && *std::localeconv()->decimal_point == ',';
 }

@@ -32,3 +32,19 @@ TEST(Integer, RandomDrawsCoverWideRanges)
         EXPECT_THAT(std::ranges::max(draws), testing::AllOf(testing::Gt(wide / 2), testing::Le(wide)));
     }
 }
+
+TEST(Integer, DrawsTheKnownSequencesFromASeed)
+{
+    const auto draws = [](QozInteger minimum, QozInteger maximum, int count) {
+        unsigned short state[3];
+        QozInteger_setRandomState(state, 42);
+        std::vector<QozInteger> drawn;
+        for (int i = 0; i < count; ++i)
+            drawn.push_back(QozInteger_randomWithState(state, minimum, maximum));
+        return drawn;
+    };
+    // Saved states and shuffles depend on these.
+    EXPECT_THAT(draws(3, -3, 12), testing::ElementsAre(-1, -2, 1, 0, -3, -3, 0, 2, 0, -2, 1, 0));
+    EXPECT_THAT(draws(0, INT32_MAX, 3), testing::ElementsAre(16159453, 1770001318, 1015914512));
+    EXPECT_THAT(draws(5, 5, 2), testing::ElementsAre(5, 5));
+}

@@ -104,6 +104,12 @@ void fireTriggerPortEvent(const char *port)
             sendError(std::string(500, 'x').c_str());
         return;
     }
+    if (std::string_view{port} == "stampede") {
+        std::vector<std::jthread> callers(8);
+        for (std::jthread &caller : callers)
+            caller = std::jthread{qozStopComposition};
+        return;
+    }
     sendNodeExecutionStarted("Node");
     sendInputPortsUpdated("Node__in", true, false, "in");
     sendOutputPortsUpdated("Node__out", true, "out");
