@@ -103,6 +103,11 @@ void Window::show(Rect content)
         requestContentRect(content);
         _frame->show();
         _frame->activateWindow();
+        manager::awaitAnswers();
+        // A window taller than its screen would have its title bar and menus out of the user's reach.
+        const int overhang = _frame->screen()->availableGeometry().top() - _frame->frameGeometry().top();
+        if (overhang > 0)
+            _frame->move(_frame->pos() + QPoint{0, overhang});
     });
 }
 
