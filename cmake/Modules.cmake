@@ -42,6 +42,12 @@ endfunction()
 # Defines the target PkgConfig::<package>.
 function(qoz_find_package package)
     pkg_check_modules(${package} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${package})
+    # On its first run CMake moves the folders of "-isystem" flags (libzmq has one) from the flags to the include
+    # folders, but it caches them unmoved, and later runs build the target from the cache. Caching what the first run
+    # used keeps every configuration alike, so that the second one doesn't rebuild half of the program.
+    foreach(list IN ITEMS INCLUDE_DIRS CFLAGS_OTHER)
+        set(${package}_${list} "${${package}_${list}}" CACHE INTERNAL "")
+    endforeach()
 endfunction()
 
 function(qoz_collect_sources result)
