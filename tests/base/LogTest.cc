@@ -26,6 +26,8 @@ TEST(Log, TidiesFunctionNames)
     };
     for (const auto &[name, tidy] : cases)
         EXPECT_THAT(logOf([name = name] { QozLog("f", 1, name, "x"); }), HasSubstr(" " + tidy + " \tx"));
+    // Inside a lambda the log names the enclosing function, which is what this line checks.
+    // NOLINTNEXTLINE(bugprone-lambda-function-name)
     EXPECT_THAT(logOf([] { QOZ_LOG("x"); }), HasSubstr(" TestBody() \tx"));
 }
 

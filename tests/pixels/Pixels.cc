@@ -33,7 +33,7 @@ Pixels::Pixels(QozImage image)
     }
     width = static_cast<int>(image->pixelsWide);
     height = static_cast<int>(image->pixelsHigh);
-    all.assign(pixels, pixels + width * height);
+    all.assign(pixels, pixels + image->pixelsWide * image->pixelsHigh);
 }
 
 Pixel Pixels::at(int x, int y) const

@@ -39,6 +39,7 @@ TEST(Integer, DrawsTheKnownSequencesFromASeed)
         unsigned short state[3];
         QozInteger_setRandomState(state, 42);
         std::vector<QozInteger> drawn;
+        drawn.reserve(count);
         for (int i = 0; i < count; ++i)
             drawn.push_back(QozInteger_randomWithState(state, minimum, maximum));
         return drawn;

@@ -21,7 +21,7 @@ protected:
     {
         fs::create_directories(_folder / "a b.app");
         fs::create_directory_symlink("a b.app", _folder / "link");
-        std::ofstream{_folder / "file.app"};
+        std::ofstream{_folder / "file.app"}.close();
         fs::current_path(_folder);
         setenv("HOME", _folder.c_str(), true);
     }

@@ -57,6 +57,7 @@ TEST_F(KeyedPool, MakesEachObjectOnceAndRemembersFailures)
 TEST_F(KeyedPool, NeverHandsOutADyingObject)
 {
     std::vector<std::jthread> users;
+    users.reserve(3);
     for (int user = 0; user < 3; ++user)
         users.emplace_back([] {
             for (int i = 0; i < 2000; ++i) {

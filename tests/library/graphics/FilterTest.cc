@@ -15,7 +15,7 @@ using Filter = LeakChecked;
 
 TEST_F(Filter, BlursADotEvenlyInEveryDirection)
 {
-    std::vector pixels(15 * 15, transparent);
+    std::vector pixels(size_t{15} * 15, transparent);
     pixels[7 * 15 + 7] = white;
     const Retained dot = makeImage(15, pixels);
     const Pixels once{QozImage_blur(dot, .5)};
@@ -33,7 +33,7 @@ TEST_F(Filter, BlursADotEvenlyInEveryDirection)
 TEST_F(Filter, ExpandedBoundsFillWithTheFadingEdge)
 {
     const Retained blur{QozImageBlur_make()};
-    const Retained square = makeImage(20, std::vector(20 * 20, red));
+    const Retained square = makeImage(20, std::vector(size_t{20} * 20, red));
     const Pixels pixels{QozImageBlur_blur(blur, square, 2.3, true)};
     EXPECT_EQ(std::pair(pixels.width, pixels.height), std::pair(26, 26));
     EXPECT_THAT(pixels.at(13, 13), Near(red));

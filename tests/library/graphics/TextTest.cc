@@ -119,6 +119,7 @@ TEST_F(TextImage, TheCacheKeepsOneImageUntilItIsNoLongerAskedFor)
     QozImageTextCache_fini();
     {
         std::vector<std::jthread> threads;
+        threads.reserve(4);
         for (int i = 0; i < 4; ++i)
             threads.emplace_back([&] { EXPECT_NE(ask(), nullptr); });
     }

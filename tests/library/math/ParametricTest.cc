@@ -61,6 +61,7 @@ TEST_F(Parametric, LogsWhatItCannotDo)
 TEST_F(Parametric, KeepsThreadsAndFormulasApart)
 {
     std::vector<std::jthread> threads;
+    threads.reserve(4);
     for (int time = 0; time < 4; ++time)
         threads.emplace_back([time] {
             for (int i = 0; i < 100; ++i) {

@@ -104,7 +104,7 @@ TEST_F(Recorder, WritesUprightFramesOfTheFirstSizeAndLetterboxesOthers)
 
     const std::string frames =
         outputOf({"ffmpeg", "-i", file, "-vsync", "0", "-f", "rawvideo", "-pix_fmt", "rgba", "-"});
-    ASSERT_EQ(frames.size(), 3 * width * height * sizeof(Pixel));
+    ASSERT_EQ(frames.size(), sizeof(Pixel) * 3 * width * height);
     for (int frame = 0; frame < 3; ++frame) {
         SCOPED_TRACE(frame);
         const auto at = [&](int x, int fromTop) {
@@ -124,7 +124,7 @@ TEST_F(Recorder, FinishesSafelyWhileFramesKeepComing)
     ASSERT_TRUE(recorder);
     draw(32, 64);
     std::atomic<int> captures = 0;
-    const std::jthread drawing{[&](std::stop_token stop) {
+    const std::jthread drawing{[&](const std::stop_token &stop) {
         for (; !stop.stop_requested(); ++captures)
             recorder->captureImageOfContext(context);
     }};

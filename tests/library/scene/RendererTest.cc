@@ -15,7 +15,7 @@ using testing::HasSubstr;
 
 namespace {
 
-constexpr unsigned int width = 200, height = 100;
+constexpr size_t width = 200, height = 100;
 constexpr float quarterTurn = std::numbers::pi_v<float> / 2;
 
 /// The colour, premultiplied, that is expected at a point of the drawing area, which is 2 wide.
@@ -356,7 +356,7 @@ TEST_F(Renderer, DrawsTextUprightAtItsOwnSize)
         QozSceneRenderer_setRootSceneObject(renderer, text);
         const Retained image = render();
         std::vector<int> rows;
-        for (int row = height; row-- > 0;) {
+        for (size_t row = height; row-- > 0;) {
             const unsigned char *pixels = QozImage_getBuffer(image, GL_RGBA) + 4 * row * width;
             if (const int ink = std::count_if(pixels, pixels + 4 * width, [](int byte) { return byte > 127; }))
                 rows.push_back(ink);

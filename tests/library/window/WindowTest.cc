@@ -136,7 +136,7 @@ TEST_F(Window, FullScreenComesAndGoesByKeysAndByTheWindowManager)
                                                         {fromMenuBar, "xdotool key Escape"}};
     window.onDesktop.activate();
     for (const auto &[enter, leave] : ways) {
-        SCOPED_TRACE(enter + ", " + leave);
+        SCOPED_TRACE(testing::Message() << enter << ", " << leave);
         run(enter);
         ASSERT_TRUE(window.shows({0, 0, 1920, 1200}));
         run(leave);
@@ -222,7 +222,7 @@ TEST_F(Window, ItsFramebufferReadsAsTheFrameJustDrawn)
         EXPECT_EQ(frame->pixelsHigh, 48u);
         const unsigned char *bytes = QozImage_getBuffer(frame, GL_RGBA);
         const std::vector<unsigned char> green{0, 255, 0, 255};
-        for (size_t pixel = 0; bytes && pixel < 64 * 48; ++pixel)
+        for (size_t pixel = 0; bytes && pixel < size_t{64} * 48; ++pixel)
             ASSERT_EQ(std::vector(bytes + 4 * pixel, bytes + 4 * pixel + 4), green) << pixel;
     });
 }

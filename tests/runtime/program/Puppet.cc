@@ -128,8 +128,16 @@ const char *const *getPublishedInputPortTypes() { return inputTypes; }
 const char *const *getPublishedOutputPortTypes() { return outputTypes; }
 const char *const *getPublishedInputPortDetails() { return inputDetails; }
 const char *const *getPublishedOutputPortDetails() { return outputDetails; }
-char *getPublishedInputPortValue(const char *name, bool flag) { return copyString(format("input %s %d", name, flag)); }
-char *getPublishedOutputPortValue(const char *name, bool flag) { return copyString(format("output %s %d", name, flag)); }
 void setPublishedInputPortValue(const char *name, const char *value) { say(format("publish %s %s", name, value)); }
 void firePublishedInputPortEvent(const char *name) { say(format("fire %s", name)); }
 // clang-format on
+
+char *getPublishedInputPortValue(const char *name, bool isInterprocess)
+{
+    return copyString(format("input %s %d", name, isInterprocess));
+}
+
+char *getPublishedOutputPortValue(const char *name, bool isInterprocess)
+{
+    return copyString(format("output %s %d", name, isInterprocess));
+}

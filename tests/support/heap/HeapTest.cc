@@ -25,6 +25,7 @@ TEST_F(Heap, TheLastOfManyThreadsDestroysOnce)
 {
     {
         std::vector<std::jthread> threads;
+        threads.reserve(8);
         const Retained first{probe};
         for (int i = 0; i < 8; ++i)
             threads.emplace_back([held = first] {
