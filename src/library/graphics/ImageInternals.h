@@ -26,4 +26,8 @@ QozImage makeImageOnLiveTexture(uint32_t texture, uint32_t internalFormat, uint6
 /// The shader that copies `image`; null, with a message, for an unknown texture target.
 QozShader makePassthroughShader(QozImage image, bool flip);
 
+/// Copies `image` with a context and a renderer of its own into a new rectangle texture, or into a shared surface.
+/// Returns the texture's name or the surface's identifier; 0 on failure.
+uint64_t drawPassthroughCopy(QozImage image, bool toSharedSurface);
+
 } // namespace qoz

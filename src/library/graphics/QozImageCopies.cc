@@ -22,6 +22,15 @@ QozShader qoz::makePassthroughShader(QozImage image, bool flip)
     }
 }
 
+uint64_t qoz::drawPassthroughCopy(QozImage image, bool toSharedSurface)
+{
+    const PooledContext context;
+    const Retained shader{makePassthroughShader(image, false)};
+    const Retained renderer{QozImageRenderer_make(context)};
+    return QozImageRenderer_draw_internal(renderer, shader, image->pixelsWide, image->pixelsHigh,
+                                          QozImage_getColorDepth(image), toSharedSurface, true, 0);
+}
+
 QozImage QozImage_makeColorImage(QozColor color, uint64_t pixelsWide, uint64_t pixelsHigh)
 {
     return renderShader(QozShader_makeUnlitColorShader(color), pixelsWide, pixelsHigh, QozImageColorDepth_8);
@@ -37,11 +46,7 @@ QozImage QozImage_makeGlTextureRectangleCopy(QozImage image)
 {
     if (!image)
         return nullptr;
-    const PooledContext context;
-    const Retained shader{makePassthroughShader(image, false)};
-    const Retained renderer{QozImageRenderer_make(context)};
-    const uint32_t texture = QozImageRenderer_draw_internal(renderer, shader, image->pixelsWide, image->pixelsHigh,
-                                                            QozImage_getColorDepth(image), false, true, 0);
+    const auto texture = static_cast<uint32_t>(drawPassthroughCopy(image, false));
     if (!texture)
         return nullptr;
     return QozImage_makeClientOwnedGlTextureRectangle(texture, image->glInternalFormat, image->pixelsWide,

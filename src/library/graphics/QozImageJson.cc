@@ -2,7 +2,6 @@
 
 #include "base/QozLog.h"
 #include "library/graphics/ImageInternals.h"
-#include "library/graphics/QozImageRenderer.h"
 #include "platform/gl/OpenGl.h"
 #include "support/glpool/QozGlTexture.h"
 
@@ -102,11 +101,7 @@ json_object *QozImage_getInterprocessJson(QozImage image)
 {
     if (!image)
         return nullptr;
-    const PooledContext context;
-    const Retained shader{makePassthroughShader(image, false)};
-    const Retained renderer{QozImageRenderer_make(context)};
-    const uint64_t id = QozImageRenderer_draw_internal(renderer, shader, image->pixelsWide, image->pixelsHigh,
-                                                       QozImage_getColorDepth(image), true, true, 0);
+    const uint64_t id = drawPassthroughCopy(image, true);
     return json::makeObject({{"ioSurface", json_object_new_uint64(id)},
                              {"pixelsWide", json_object_new_uint64(image->pixelsWide)},
                              {"pixelsHigh", json_object_new_uint64(image->pixelsHigh)}});
