@@ -1,7 +1,6 @@
 #include "runtime/CompositionDiff.h"
 
 #include "base/Json.h"
-#include "base/Strings.h"
 
 using namespace qoz;
 

@@ -5,7 +5,6 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <cstring>
 
 namespace qoz::platform::manager {

@@ -1,7 +1,7 @@
 // The test is the host: it runs the composition in its own process, and replaces it by a fresh instance.
 
 #include "base/CompositionEntry.h"
-#include "composition/Plan.h"
+#include "composition/References.h"
 #include "harness/Desktop.h"
 #include "harness/Harness.h"
 #include "runner/Tone.h"

@@ -1,5 +1,5 @@
 #include "library/graphics/QozImageRenderer.h"
-#include "library/graphics/StockShaders.h"
+#include "library/graphics/QozShader.h"
 #include "pixels/Pixels.h"
 #include "platform/gl/OpenGl.h"
 #include "runner/Process.h"
