@@ -64,6 +64,7 @@ private:
             [[fallthrough]];
         case QEvent::Move:
         case QEvent::WindowStateChange:
+            _owner.keepTitleBarOnScreen();
             _owner.scheduleReport(false);
             break;
         case QEvent::ActivationChange:
@@ -103,12 +104,23 @@ void Window::show(Rect content)
         requestContentRect(content);
         _frame->show();
         _frame->activateWindow();
+        _placedBy = std::chrono::steady_clock::now() + manager::patience;
         manager::awaitAnswers();
-        // A window taller than its screen would have its title bar and menus out of the user's reach.
-        const int overhang = _frame->screen()->availableGeometry().top() - _frame->frameGeometry().top();
-        if (overhang > 0)
-            _frame->move(_frame->pos() + QPoint{0, overhang});
+        keepTitleBarOnScreen();
     });
+}
+
+/// A window taller than its screen would have its title bar and menus out of the user's reach. A busy window manager
+/// frames a new window after it has answered, and may place it again once framed.
+void Window::keepTitleBarOnScreen()
+{
+    const int titleBar = _frame->windowHandle()->frameMargins().top();
+    if (std::chrono::steady_clock::now() > _placedBy || titleBar <= 0)
+        return;
+    // Placed by what lies inside the frame, which no window manager can take for the frame's own place.
+    const int overhang = _frame->screen()->availableGeometry().top() + titleBar - _frame->geometry().top();
+    if (overhang > 0)
+        _frame->setGeometry(_frame->geometry().translated(0, overhang));
 }
 
 void Window::close()
@@ -281,6 +293,7 @@ void Window::report()
 
 void Window::requestContentRect(Rect content)
 {
+    _placedBy = {}; // What is asked for here is where the window belongs, title bar or not.
     if (_frame->isMaximized()) {
         _frame->setWindowState(_frame->windowState() & ~Qt::WindowMaximized);
         manager::awaitAnswers();

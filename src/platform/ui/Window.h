@@ -6,6 +6,7 @@
 #include "platform/ui/Screens.h"
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 
 class QWidget;
@@ -89,6 +90,7 @@ private:
     void requestContentRect(Rect content);
     void limitSize(Size content);
     void hintAspectRatio(Size ratio);
+    void keepTitleBarOnScreen();
     int menuHeight() const;
 
     Size _aspectRatio;
@@ -96,6 +98,7 @@ private:
     bool _isResizable = true;
     bool _isOpen = false;
     bool _isChanging = false;
+    std::chrono::steady_clock::time_point _placedBy; ///< Until then, a move is the window manager's placing.
     bool _needsDrawing = false;
     std::atomic<bool> _isKey = false;
     std::unique_ptr<Frame> _frame; ///< Last, since its events use the rest.

@@ -66,9 +66,8 @@ xcb_atom_t atom(const char *name)
 
 void awaitAnswers()
 {
-    constexpr int patience = 2000; // Milliseconds. Answers that come later count as the user's doing.
     const Probe probe;
-    handleNewsUntil([&] { return probe.isAnswered(); }, patience);
+    handleNewsUntil([&] { return probe.isAnswered(); }, static_cast<int>(patience.count()));
 }
 
 void setTitle(uint32_t window, const QString &title)

@@ -4,9 +4,13 @@
 #include <QSize>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 
 namespace qoz::platform::manager {
+
+/// How long the window manager may take to answer. What changes later counts as the user's doing.
+constexpr std::chrono::milliseconds patience{2000};
 
 /// Returns when the window manager has dealt with every request so far, and the toolkit has heard the outcome.
 void awaitAnswers();

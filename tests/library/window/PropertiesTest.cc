@@ -54,8 +54,8 @@ TEST_F(WindowProperties, CountInPointsOrPixelsAtAScaleOfTwo)
     setenv("QT_SCALE_FACTOR", "2", true);
     TestWindow window;
     EXPECT_EQ(window.scale, 2);
-    // Its 1536 pixels are more than the screen's height, but the title bar stays on the screen.
-    EXPECT_GT(window.onDesktop.area().y, 0);
+    // Its 1536 pixels are more than the screen's height, but the title bar comes onto the screen.
+    EXPECT_TRUE(eventually([&] { return window.onDesktop.area().y > 0; })) << window.onDesktop.area().y;
     EXPECT_THAT(window.contentSize(), Pair(2048, 1536));
     walk(window, {
                      {R"({"width":400,"height":300},{"left":100,"top":75})", {200, 150, 800, 600}},
