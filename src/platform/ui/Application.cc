@@ -107,19 +107,19 @@ void endWithDisplay(void (*didLoseDisplay)())
         std::call_once(once, notify);
         std::_Exit(EXIT_FAILURE);
     };
+    static constexpr auto endIfLost = [] {
+        if (xcb_connection_has_error(displayConnection()))
+            end();
+    };
     // The toolkit warns just before its `exit`. By the time a handler of `atexit` runs, the destructors of whatever
     // was made after this point have already run under the other threads.
     static const QtMessageHandler toolkitHandler =
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
             if (toolkitHandler)
                 toolkitHandler(type, context, message);
-            if (xcb_connection_has_error(displayConnection()))
-                end();
+            endIfLost();
         });
-    std::atexit([] {
-        if (xcb_connection_has_error(displayConnection()))
-            end();
-    });
+    std::atexit(endIfLost);
     std::thread{[] {
         nameThisThread("qoz.display");
         pollfd hangUp{xcb_get_file_descriptor(displayConnection()), POLLRDHUP};
