@@ -53,15 +53,6 @@ std::string describeRotation(const QozTransform &transform)
     return format("(%g°, %g°, %g°) euler", x, y, z);
 }
 
-/// Normalising what is already of unit length would change its last digits at every writing and reading.
-QozTransform restoreQuaternion(QozPoint3d translation, QozPoint4d rotation, QozPoint3d scale)
-{
-    QozTransform transform = QozTransform_makeQuaternion(translation, rotation, scale);
-    if (isNear(transform.quaternion, rotation))
-        transform.quaternion = rotation;
-    return transform;
-}
-
 } // namespace
 
 QozTransform QozTransform_makeFromJson(json_object *json)
@@ -74,7 +65,7 @@ QozTransform QozTransform_makeFromJson(json_object *json)
         return QozTransform_makeFromTarget(translation, readArray(json, "target", origin),
                                            readArray(json, "upDirection", QozPoint3d{0, 1, 0}));
     if (hasArray("quaternionRotation"))
-        return restoreQuaternion(translation, readArray(json, "quaternionRotation", QozPoint4d{}), scale);
+        return QozTransform_makeQuaternion(translation, readArray(json, "quaternionRotation", QozPoint4d{}), scale);
     return QozTransform_makeEuler(translation, readArray(json, "eulerRotation", origin), scale);
 }
 

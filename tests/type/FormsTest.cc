@@ -91,6 +91,8 @@ const Table tables[] = {
         {R"({"eulerRotation":[0.5,0,3e-8],"translation":[1]})",
          R"({"translation":[1,0,0],"eulerRotation":[0.5,0,0],"scale":[1,1,1]})",
          "translation (1, 0, 0)<br>rotation (28.6479°, 0°, 1.71887e-06°) euler<br>scale (1, 1, 1)"},
+        {R"({"quaternionRotation":[0,0,0.7071,0.7071]})",
+         R"({"translation":[0,0,0],"quaternionRotation":[0,0,0.7071068286895752,0.7071068286895752],"scale":[1,1,1]})"},
         {R"({"quaternionRotation":[0,2],"eulerRotation":[1],"scale":[1,2,3]})",
          R"({"translation":[0,0,0],"quaternionRotation":[0,1,0,0],"scale":[1,2,3]})",
          "translation (0, 0, 0)<br>rotation (0, 1, 0, 0) quaternion<br>scale (1, 2, 3)"},
