@@ -116,6 +116,18 @@ TEST_F(Lists, ShufflingReachesEveryOrderAndSortingUndoesIt)
     EXPECT_THAT(partial, testing::ElementsAre("abc", "bac", "cba"));
 }
 
+TEST_F(Lists, OfTextsAndUrlsSortAsTheirDecomposedForms)
+{
+    const char *words = "[\"f\",\"\u00e9\",\"e\",\"e\u0301z\"]";
+    const std::string sorted = "[\"e\",\"\u00e9\",\"e\u0301z\",\"f\"]";
+    const Retained texts{QozList_QozText_makeFromString(words)};
+    QozListSort_QozText(texts);
+    EXPECT_EQ(takeString(QozList_QozText_getString(texts)), sorted);
+    const Retained urls{QozList_QozUrl_makeFromString(words)};
+    QozListSort_QozUrl(urls);
+    EXPECT_EQ(takeString(QozList_QozUrl_getString(urls)), sorted);
+}
+
 TEST_F(Lists, CompareByLengthBeforeContents)
 {
     const auto reals = [](const char *text) { return Retained{text ? QozList_QozReal_makeFromString(text) : nullptr}; };

@@ -42,16 +42,11 @@ TEST_F(Text, ComparesWhatIsWrittenRatherThanItsEncoding)
         QozText a, b;
         bool isEqual, isLess;
     } cases[] = {
-        {composed, decomposed, true, false},
-        {"Ａ", "A", true, false},
-        {"ｶﾞ", "ガ", true, false},
-        {"2", "²", false, true},
-        {"A", "a", false, true},
-        {"ab", "a", false, false},
-        {nullptr, nullptr, true, false},
-        {nullptr, "", false, true},
-        {invalid, invalid, false, false},
-        {"", invalid, false, false},
+        {composed, decomposed, true, false}, {"Ａ", "A", true, false},        {"ｶﾞ", "ガ", true, false},
+        {"e", composed, false, true},        {composed, "f", false, true},    {decomposed, "ｆ", false, true},
+        {"f", decomposed, false, false},     {"2", "²", false, true},         {"A", "a", false, true},
+        {"ab", "a", false, false},           {nullptr, nullptr, true, false}, {nullptr, "", false, true},
+        {invalid, invalid, false, false},    {"", invalid, false, false},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(QozText_areEqual(c.a, c.b), c.isEqual) << &c - cases;

@@ -77,7 +77,7 @@ std::u16string comparisonKey(std::u16string_view units)
         else
             plain += character;
     }
-    return normalize(plain, form(Normalizer2::getNFCInstance));
+    return normalize(plain, form(Normalizer2::getNFDInstance));
 }
 
 std::vector<std::pair<size_t, size_t>> findEquivalents(std::u16string_view units, std::u16string_view sought)

@@ -18,7 +18,8 @@ std::string toUtf8(std::u16string_view units);
 /// `position`, or the one before it if it lies inside a surrogate pair.
 size_t characterStart(std::u16string_view units, size_t position);
 
-/// What is the same for texts that are canonically equivalent or differ only in the width of their characters.
+/// What is the same for texts that are canonically equivalent or differ only in the width of their characters. Keys
+/// order their texts as the decomposed forms do, so that "é" comes after "e" and before "f".
 std::u16string comparisonKey(std::u16string_view units);
 
 /// The start and end of each run that is canonically equivalent to `sought`, in order. The runs do not overlap, and
