@@ -2,9 +2,11 @@
 
 #include "harness/Harness.h"
 
+#include <xcb/randr.h>
 #include <xcb/xcb.h>
 
 #include <cstring>
+#include <numeric>
 #include <span>
 
 namespace qoz::test {
@@ -70,6 +72,32 @@ std::string run(const std::string &command)
 void xdotool(const std::string &commands)
 {
     run("LC_ALL=C.UTF-8 xdotool " + commands);
+}
+
+void nameDisplay(const std::string &output, const std::string &productName)
+{
+    // A block of display identification with one descriptor, that of the name, and a checksum.
+    std::array<uint8_t, 128> block{0, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0};
+    block[54 + 3] = 0xfc;
+    const std::string text = (productName + '\n').substr(0, 13);
+    std::ranges::copy(text + std::string(13 - text.size(), ' '), block.begin() + 54 + 5);
+    block[127] = static_cast<uint8_t>(-std::accumulate(block.begin(), block.end() - 1, 0));
+
+    const auto resources =
+        ask(xcb_randr_get_screen_resources_current, xcb_randr_get_screen_resources_current_reply, root());
+    const std::span outputs{xcb_randr_get_screen_resources_current_outputs(resources.get()),
+                            size_t(xcb_randr_get_screen_resources_current_outputs_length(resources.get()))};
+    const xcb_atom_t edid = ask(xcb_intern_atom, xcb_intern_atom_reply, false, 4, "EDID")->atom;
+    for (const xcb_randr_output_t candidate : outputs) {
+        const auto info =
+            ask(xcb_randr_get_output_info, xcb_randr_get_output_info_reply, candidate, resources->config_timestamp);
+        if (std::string_view{reinterpret_cast<const char *>(xcb_randr_get_output_info_name(info.get())),
+                             size_t(xcb_randr_get_output_info_name_length(info.get()))}
+            == output)
+            xcb_randr_change_output_property(connection(), candidate, edid, XCB_ATOM_INTEGER, 8, XCB_PROP_MODE_REPLACE,
+                                             block.size(), block.data());
+    }
+    ask(xcb_get_input_focus, xcb_get_input_focus_reply); // Once it answers, the server has made the change.
 }
 
 std::ostream &operator<<(std::ostream &stream, const Area &area)

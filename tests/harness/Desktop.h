@@ -16,6 +16,9 @@ std::string run(const std::string &command);
 /// Such as "key ctrl+f" or "mousemove 10 20 click 1".
 void xdotool(const std::string &commands);
 
+/// Has the display on `output`, such as "screen", tell that product name.
+void nameDisplay(const std::string &output, const std::string &productName);
+
 /// In pixels, from the top left corner of the desktop.
 struct Area {
     int x = 0, y = 0, width = 0, height = 0;

@@ -9,8 +9,8 @@
 namespace qoz::platform {
 
 struct Screen {
-    int id = 0; ///< From 1. It stays with its connector while screens come and go.
-    std::string name;
+    int id = 0;       ///< From 1. It stays with its connector while screens come and go.
+    std::string name; ///< The display's product name; empty if it tells none.
     Rect frame;
     Size dotsPerInch;
     double refreshRate = 0; ///< In hertz.

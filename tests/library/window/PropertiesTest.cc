@@ -81,7 +81,7 @@ TEST_F(WindowProperties, ChooseAmongTwoScreens)
     const Retained screens{QozScreen_getList()};
     ASSERT_EQ(items(screens.get()).size(), 2);
     const QozScreen right = items(screens.get())[1];
-    EXPECT_EQ(takeString(QozScreen_getSummary(right)), "Screen \"Right\"<br>800 x 600 points<br>101 x 152 DPI");
+    EXPECT_EQ(takeString(QozScreen_getSummary(right)), "Screen \"\"<br>800 x 600 points<br>101 x 152 DPI");
     EXPECT_THAT(right.origin, FieldsAre(1120, 600));
     EXPECT_TRUE(QozScreen_areEqual(right, Retained{QozScreen_getSecondary()}));
     EXPECT_FALSE(QozScreen_areEqual(right, Retained{QozScreen_getPrimary()}));
@@ -89,7 +89,7 @@ TEST_F(WindowProperties, ChooseAmongTwoScreens)
     EXPECT_FALSE(QozScreen_realize({.type = QozScreenType_MatchName, .name = "right"}, &found));
     ASSERT_TRUE(QozScreen_realize({.type = QozScreenType_MatchName, .name = nullptr}, &found));
     EXPECT_STREQ(
-        Retained { found } -> name, "Left");
+        Retained { found } -> name, "Left Panel");
 }
 
 TEST_F(WindowProperties, KeepTheirUnitOnAScreenOfAnotherScale)

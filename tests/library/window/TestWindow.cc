@@ -93,6 +93,7 @@ testing::AssertionResult TestWindow::shows(Area expected) const
 
 void splitScreen()
 {
+    nameDisplay("screen", "Left Panel");
     run("xrandr --setmonitor '*Left' 1120/280x1200/300+0+0 screen && xrandr --setmonitor Right 800/200x600/100+1120+0 none");
     run("openbox --restart");
 }

@@ -69,7 +69,8 @@ private:
     Retained<QozWindowOpenGl> _window;
 };
 
-/// Makes two screens of the desktop: "Left" of 1120 × 1200, the primary one, and "Right" of 800 × 600.
+/// Makes two screens of the desktop: "Left" of 1120 × 1200, the primary one, whose display is named "Left Panel", and
+/// "Right" of 800 × 600, whose display tells no name.
 void splitScreen();
 
 } // namespace qoz::test
