@@ -210,4 +210,12 @@ void DesktopWindow::requestClose() const
     run("wmctrl -ic " + id());
 }
 
+bool DesktopWindow::asksForClose() const
+{
+    // The window manager's functions in the Motif hints: a list to allow, or with the first bit a list to withhold.
+    constexpr uint32_t hasFunctions = 1, allBut = 1, close = 1 << 5;
+    const auto hints = property<uint32_t>(_id, "_MOTIF_WM_HINTS");
+    return hints.size() < 2 || !(hints[0] & hasFunctions) || bool(hints[1] & allBut) != bool(hints[1] & close);
+}
+
 } // namespace qoz::test

@@ -80,6 +80,8 @@ public:
 
     /// Asks the window manager to close it.
     void requestClose() const;
+    /// Whether it leaves the window manager to offer closing it.
+    bool asksForClose() const;
 
 private:
     explicit DesktopWindow(uint32_t id) : _id{id} {}

@@ -43,6 +43,9 @@ class Window::Frame : public QWidget {
 public:
     explicit Frame(Window &owner) : _owner{owner}
     {
+        // Closing a window would quit, so it is not offered. A window manager that offers it all the same is heard.
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                       | Qt::WindowMinMaxButtonsHint);
         createWinId();
         windowHandle()->setProperty(ownerProperty, QVariant::fromValue<void *>(&owner));
         connect(windowHandle(), &QWindow::screenChanged, this, [&owner] { owner.scheduleReport(false); });

@@ -40,6 +40,11 @@ TEST_F(TextWindow, ReportsCharactersWordsAndLines)
                                             "W:b", "L:hi  a\tb", "c:\n"));
 }
 
+TEST_F(TextWindow, OffersNoCloseButton)
+{
+    EXPECT_FALSE(onDesktop.asksForClose());
+}
+
 TEST_F(TextWindow, ACharacterArrivesWhole)
 {
     // The keys are bound beforehand: xdotool's own bindings are gone again before a busy client reads them.

@@ -103,6 +103,8 @@ TEST_F(Window, EveryWayToQuitAsksTheCompositionToStopAndLeavesTheWindow)
     TestWindow window;
     window.onDesktop.press("ctrl+q");
     EXPECT_TRUE(eventually([] { return stopRequests == 1; }));
+    // Some window managers offer to close it all the same.
+    EXPECT_FALSE(window.onDesktop.asksForClose());
     window.onDesktop.requestClose();
     EXPECT_TRUE(eventually([] { return stopRequests == 2; }));
     window.set(R"({"fullScreen":true})");
