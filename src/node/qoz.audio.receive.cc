@@ -39,7 +39,8 @@ void qoz_audio_receive__nodeInstanceTriggerUpdate(ReceiveLiveAudioState **cell, 
                                                   void (*receivedChannels)(QozList_QozAudioSamples))
 {
     ReceiveLiveAudioState &context = **cell;
-    if (QozAudioInputDevice_areEqual(device, context.device))
+    // A device that could not be had is asked for again: it may have been busy only for the moment.
+    if (QozAudioInputDevice_areEqual(device, context.device) && context.audioIn)
         return;
     QozAudioIn_removeTrigger(context.audioIn, receivedChannels);
     updateDevice(context, device);

@@ -1,7 +1,10 @@
 // The live-audio class against the virtual desktop's sound server, whose microphone delivers buffers even in silence.
 
+#include "harness/Desktop.h"
 #include "harness/Harness.h"
 #include "node/Lone.h"
+
+#include <unistd.h>
 
 #include <atomic>
 #include <thread>
@@ -9,6 +12,7 @@
 using namespace qoz;
 using namespace qoz::node;
 using namespace qoz::test;
+using testing::HasSubstr;
 
 namespace {
 
@@ -60,4 +64,43 @@ TEST_F(ReceiveLiveAudioNode, ListensOnlyWhileItsTriggersRunWhicheverDeviceItIsGi
     EXPECT_TRUE(hears());
     node.perform(&NodeClass::triggerStop);
     EXPECT_TRUE(isDeaf());
+}
+
+TEST_F(ReceiveLiveAudioNode, ASuspendedDeviceHoldsUpNoChoiceAndComesBackWhenChosenAgain)
+{
+    Lone<ReceiveLiveAudio> node;
+    node.setTrigger(2, receive);
+    node.set(1, R"({"id":-1})");
+    node.perform(&NodeClass::init);
+    node.perform(&NodeClass::triggerStart);
+    ASSERT_TRUE(hears());
+
+    // Closing the stream waits for a buffer that a suspended device never delivers.
+    ASSERT_EQ(std::system("pactl suspend-sink feed 1 && pactl suspend-source mic 1"), 0);
+    const auto choose = [&](const char *device) {
+        node.set(1, device);
+        const auto start = std::chrono::steady_clock::now();
+        node.perform(&NodeClass::triggerUpdate);
+        return std::chrono::steady_clock::now() - start;
+    };
+    const auto threads = [] { return std::ranges::count(run("ls /proc/" + std::to_string(getpid()) + "/task"), '\n'); };
+    size_t liveBlocks = 0, liveThreads = 0;
+    const std::string log = logOf([&] {
+        for (int round = 0; round < 4; ++round) {
+            EXPECT_LT(choose(round % 2 ? R"({"id":-1})" : R"({"id":-1,"name":"ic"})"), 6s) << round;
+            EXPECT_TRUE(isDeaf());
+            if (round == 0)
+                std::tie(liveBlocks, liveThreads) = std::pair{QozHeap_getLiveCount(), threads()};
+        }
+        EXPECT_EQ(QozHeap_getLiveCount(), liveBlocks);
+        EXPECT_LE(threads(), liveThreads);
+    });
+    EXPECT_THAT(log, HasSubstr("Failed to close the audio device (Mic) :: It doesn't respond."));
+    EXPECT_EQ(std::ranges::distance(std::views::split(log, std::string_view{"It is still closing."})) - 1, 4) << log;
+
+    ASSERT_EQ(std::system("pactl suspend-source mic 0 && pactl suspend-sink feed 0"), 0);
+    EXPECT_TRUE(eventually([&] {
+        choose(R"({"id":-1})");
+        return !isDeaf();
+    }));
 }

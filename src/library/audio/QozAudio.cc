@@ -70,12 +70,21 @@ uint32_t findDevice(std::span<const DeviceDescription> devices, std::string_view
     return name.empty() ? 0 : noDevice;
 }
 
+_QozAudio_internal *getSharedInstance(uint32_t index)
+{
+    bool isStalled = false;
+    _QozAudio_internal *device = QozAudio_internalPool->getSharedInstance(index, &isStalled);
+    if (isStalled)
+        QOZ_LOG("Failed to open the audio device (%d) :: It is still closing.\n", static_cast<int32_t>(index));
+    return device;
+}
+
 _QozAudio_internal *getShared(QozInteger id, QozText name, Direction direction)
 {
     if (id != -1)
-        return QozAudio_internalPool->getSharedInstance(static_cast<uint32_t>(id));
+        return getSharedInstance(static_cast<uint32_t>(id));
     const auto devices = tryListDevices();
-    return devices ? QozAudio_internalPool->getSharedInstance(findDevice(*devices, orElse(name), direction)) : nullptr;
+    return devices ? getSharedInstance(findDevice(*devices, orElse(name), direction)) : nullptr;
 }
 
 QozList_QozAudioSamples copyChannels(const Stream &stream, const QozReal *input, unsigned int frameCount)
@@ -162,6 +171,7 @@ _QozAudio_internal *QozAudio_make(uint32_t deviceIndex)
 void QozAudio_destroy(void *block)
 {
     auto *device = static_cast<_QozAudio_internal *>(block);
+    const uint32_t index = device->index;
     const std::string name = device->stream.deviceName();
     // Closing waits for the next buffer, and a suspended device delivers none. That must not keep the program alive.
     const auto closed = std::make_shared<platform::Semaphore>();
@@ -172,8 +182,11 @@ void QozAudio_destroy(void *block)
         delete device;
         closed->signal();
     });
-    if (!closed->waitFor(closingLimit))
-        QOZ_LOG("Failed to close the audio device (%s) :: It doesn't respond.\n", name.c_str());
+    if (closed->waitFor(closingLimit))
+        return;
+    // Whoever wants the device meanwhile is told at once that it can't have it, and may ask again once it is closed.
+    QOZ_LOG("Failed to close the audio device (%s) :: It doesn't respond.\n", name.c_str());
+    QozAudio_internalPool->stall(index, device);
 }
 
 int QozAudio_receivedEvent(void *output, void *input, unsigned int frameCount, double streamTime, unsigned int status,

@@ -10,6 +10,7 @@
 #include "runtime/Registry.h"
 
 #include <map>
+#include <ranges>
 
 using namespace qoz;
 using namespace qoz::composition;
@@ -26,6 +27,28 @@ std::map<std::string, std::string> inputs()
             if (port.port().kind == PortKind::input && port.port().hasData())
                 texts[port.identifier()] = takeString(qozGetPortValue(port.identifier(), QozSerialization_Text));
     return texts;
+}
+
+/// Takes the components of the quaternions out of the text.
+std::vector<double> takeQuaternions(std::string &text)
+{
+    constexpr std::string_view key = R"("quaternionRotation":[)";
+    std::vector<double> components;
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at)) {
+        at += key.size();
+        const size_t end = text.find(']', at);
+        for (const auto component : std::views::split(std::string_view{text}.substr(at, end - at), ','))
+            components.push_back(std::strtod(std::string{component.begin(), component.end()}.c_str(), nullptr));
+        text.erase(at, end - at);
+    }
+    return components;
+}
+
+/// Whether the texts are the same but for the last digits of their quaternions, which reading normalises anew.
+bool isSameValue(std::string a, std::string b)
+{
+    const std::vector<double> first = takeQuaternions(a), second = takeQuaternions(b);
+    return a == b && std::ranges::equal(first, second, [](double x, double y) { return std::abs(x - y) < 1e-6; });
 }
 
 std::map<std::string, void *> instanceData()
@@ -89,8 +112,8 @@ TEST(Handover, AReplacementGoesOnWithTheSameValuesAndTheSameWindow)
     qozInstanceInit();
 
     for (const auto &[port, text] : inputs())
-        EXPECT_TRUE(text == oldInputs.at(port)) << port << ": " << text.substr(0, 600) << "\n"
-                                                << oldInputs.at(port).substr(0, 600);
+        EXPECT_TRUE(isSameValue(text, oldInputs.at(port))) << port << ": " << text.substr(0, 600) << "\n"
+                                                           << oldInputs.at(port).substr(0, 600);
     for (const auto &[node, address] : instanceData())
         if (node == "AdjustLoudness")
             EXPECT_THAT(address, AllOf(NotNull(), Ne(oldData.at(node))));

@@ -182,6 +182,8 @@ TEST_F(LiveAudio, LetsGoOfASuspendedDevice)
     EXPECT_THAT(log, HasSubstr("Failed to close the audio device (Monitor of Speaker)"));
 
     ASSERT_EQ(std::system("pactl suspend-sink speaker 0"), 0);
+    // The device is refused until the stream that stalled has closed.
+    EXPECT_TRUE(eventually([] { return Retained{QozAudioIn_getShared({-1, "Monitor of Speaker"})}.get(); }));
     const Recorder again{{-1, "Monitor of Speaker"}};
 }
 
