@@ -160,3 +160,34 @@ TEST(Animation, GoesOnWhateverIsWrittenToItsPorts)
     EXPECT_EQ(application.stop(), 0);
     EXPECT_THAT(application.process.log(), Not(HasSubstr("still alive")));
 }
+
+TEST(Animation, ASuspendedMicrophoneHoldsUpNoRequestAndIsHeardWhenChosenAgain)
+{
+    Application application;
+    {
+        const Tone tone;
+        ASSERT_TRUE(application.showsRing());
+    }
+    const Area area = DesktopWindow::await(windowTitle).drawingArea();
+    const auto showsBars = [&] { return Screenshot{area}.count(magenta) > 100; };
+    ASSERT_TRUE(eventually([&] { return !showsBars(); }));
+
+    ASSERT_EQ(std::system("pactl suspend-sink feed 1 && pactl suspend-source mic 1"), 0);
+    const auto choose = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        application.set("ReceiveLiveAudio__device", R"({"id":-1,"name":"ic"})");
+        return std::chrono::steady_clock::now() - start;
+    };
+    for (int time = 0; time < 3; ++time)
+        EXPECT_LT(choose(), 6s) << time;
+    EXPECT_TRUE(application.isAnimating());
+
+    const Tone tone;
+    ASSERT_EQ(std::system("pactl suspend-source mic 0 && pactl suspend-sink feed 0"), 0);
+    EXPECT_TRUE(eventually([&] { return choose() < 6s && eventually(showsBars); }));
+
+    EXPECT_EQ(application.stop(), 0);
+    EXPECT_THAT(application.process.log(),
+                AllOf(HasSubstr("Failed to close the audio device (Mic) :: It doesn't respond."),
+                      HasSubstr("It is still closing."), Not(HasSubstr("still alive"))));
+}
