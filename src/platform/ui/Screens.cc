@@ -135,6 +135,21 @@ Rect fromToolkit(const QRect &rect)
     return {fromToolkit(rect.topLeft()), {static_cast<double>(rect.width()), static_cast<double>(rect.height())}};
 }
 
+Point fromPixels(QPoint pixel)
+{
+    // The toolkit leaves each screen's corner where the window system has it, and divides the distances from there.
+    const auto pixelsOf = [](const QScreen *screen) {
+        const QRect frame = screen->geometry();
+        return QRect{frame.topLeft(), frame.size() * screen->devicePixelRatio()};
+    };
+    const QList<QScreen *> all = QGuiApplication::screens();
+    const auto found =
+        std::ranges::find_if(all, [&](const QScreen *screen) { return pixelsOf(screen).contains(pixel); });
+    const QScreen &screen = found == all.end() ? *QGuiApplication::primaryScreen() : **found;
+    const QPointF corner = screen.geometry().topLeft();
+    return fromToolkit(corner + (pixel - corner) / screen.devicePixelRatio());
+}
+
 QPoint toToolkit(Point point)
 {
     constexpr double farthest = 32767; // The window system's coordinates have 16 bits.

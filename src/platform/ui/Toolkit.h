@@ -38,6 +38,8 @@ void handleNewsUntil(const std::function<bool()> &isDone, int milliseconds);
 
 Point fromToolkit(QPointF point);
 Rect fromToolkit(const QRect &rect);
+/// From the window system's pixels, which the toolkit scales on each screen by its own factor.
+Point fromPixels(QPoint pixel);
 QPoint toToolkit(Point point);
 Screen describe(const QScreen &screen);
 
