@@ -40,6 +40,17 @@ private:
     std::shared_ptr<Handler> _handler;
 };
 
+/// While one lives and one of the application's windows has the keyboard, monitors see the pointer move where none of
+/// them is too, as moves of that window, at places outside it; but not with a button down, when the pointer belongs to
+/// whatever it was pressed over. Once the last one has gone, they stop at the next turn of the main loop.
+class OutsideMoves {
+public:
+    OutsideMoves();
+    OutsideMoves(const OutsideMoves &) = delete;
+    OutsideMoves &operator=(const OutsideMoves &) = delete;
+    ~OutsideMoves();
+};
+
 Point pointerPosition();
 
 /// The modifier keys that are down at this moment. Any thread.
