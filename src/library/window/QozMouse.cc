@@ -20,7 +20,9 @@ QOZ_MODULE_DETAILS(QozMouse, R"({
 struct QozMouseInternal {
     ~QozMouseInternal() { QozMouse_stopListening(this); }
 
-    std::vector<platform::PointerMonitor> monitors; ///< Main thread.
+    // Main thread.
+    std::vector<platform::PointerMonitor> monitors;
+    std::optional<platform::OutsideMoves> outsideMoves;
     platform::SerialQueue clickQueue{"qoz.mouse.click"};
     platform::Group clickGroup;      ///< The clicks that wait to be resolved.
     std::atomic<int> clickCount = 0; ///< That of the latest release.
@@ -69,6 +71,16 @@ void listen(QozMouse listener, const platform::PointerMonitor::Handler &handler)
     QozApp_init();
     if (platform::hasApplication())
         QozApp_executeOnMainThread([&] { listener->monitors.emplace_back(handler); });
+}
+
+/// A listener that follows the pointer with a window hears of it beyond the window's edges too. After `listen`.
+void followOutside(QozMouse listener, QozWindowReference window)
+{
+    if (window && platform::hasApplication())
+        QozApp_executeOnMainThread([&] {
+            if (!listener->outsideMoves)
+                listener->outsideMoves.emplace();
+        });
 }
 
 void listenForPositions(QozMouse listener, PointerEvent::Kind kind, const Filter &filter, bool anywhere,
@@ -137,6 +149,7 @@ void QozMouse_startListeningForMovesWithCallback(QozMouse listener, const QozMou
 {
     for (PointerEvent::Kind kind : {PointerEvent::Move, PointerEvent::Drag})
         listenForPositions(listener, kind, {window, modifierKey}, true, movedTo);
+    followOutside(listener, window);
     if (window && (modifierKey == QozModifierKey_Any || modifierKey == QozModifierKey_None))
         fireInitialEvent(window, movedTo);
 }
@@ -151,6 +164,7 @@ void QozMouse_startListeningForDeltas(QozMouse listener, QozMouseTrigger movedBy
         const auto [dx, dy] = event.delta;
         movedBy(window ? QozMouse_convertDeltaToQozCoordinates(window, dx, dy) : QozPoint2d_make(dx, dy));
     });
+    followOutside(listener, window);
 }
 
 void QozMouse_startListeningForDrags(QozMouse listener, QozMouseTrigger dragMovedTo, QozMouseButton button,
@@ -217,6 +231,9 @@ void QozMouse_startListeningForClicks(QozMouse listener, QozMouseTrigger singleC
 
 void QozMouse_stopListening(QozMouse listener)
 {
-    QozApp_executeOnMainThread([&] { listener->monitors.clear(); });
+    QozApp_executeOnMainThread([&] {
+        listener->monitors.clear();
+        listener->outsideMoves.reset();
+    });
     listener->clickGroup.wait();
 }

@@ -23,6 +23,7 @@ struct Shared {
     // Main thread.
     int useCount = 0;
     std::optional<platform::PointerMonitor> monitor;
+    std::optional<platform::OutsideMoves> outsideMoves;
 
     std::mutex mutex;
     Status status;
@@ -57,6 +58,7 @@ void QozMouseStatus_use()
         if (shared().useCount++ > 0 || !platform::hasApplication())
             return;
         shared().monitor.emplace(follow);
+        shared().outsideMoves.emplace();
         std::lock_guard lock{shared().mutex};
         shared().status = {platform::pointerPosition()};
     });
@@ -65,8 +67,10 @@ void QozMouseStatus_use()
 void QozMouseStatus_disuse()
 {
     QozApp_executeOnMainThread([] {
-        if (--shared().useCount == 0)
+        if (--shared().useCount == 0) {
             shared().monitor.reset();
+            shared().outsideMoves.reset();
+        }
     });
 }
 

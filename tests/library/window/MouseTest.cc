@@ -30,6 +30,13 @@ void hearDrag(QozDragEvent event)
               + takeString(QozList_QozUrl_getString(event.urls)));
 }
 
+/// Moves the pointer there from one point away, as a device would. The window system tells of a device's moves
+/// wherever they go, whereas "mousemove" makes the pointer jump, and only a window below it hears of that.
+std::string byDevice(int x, int y)
+{
+    return format("mousemove %d %d mousemove_relative 1 0", x - 1, y);
+}
+
 /// The content covers the columns 400 to 800 and the rows 300 to 500: 200 pixels make one unit, from (600, 400).
 struct Mouse : Test {
     Mouse()
@@ -136,6 +143,65 @@ TEST_F(Mouse, EventsOfAnotherWindowAreSkipped)
     EXPECT_THAT(
         reportsOf("keydown shift mousemove 1050 350 click 1 mousemove 1060 350 click 1 mousemove 700 400 keyup shift"),
         ElementsAre("0.5,0"));
+}
+
+TEST_F(Mouse, MovesAndMovementAreFollowedOutsideTheWindowWithTheKeyboard)
+{
+    // Out to the left and up on the bare desktop, and back in: the way in counts as movement too.
+    QozMouse_startListeningForDeltas(listener, hear, window, QozModifierKey_Any);
+    EXPECT_THAT(reportsOf("mousemove_relative -- -300 0", "mousemove_relative 0 -300", "mousemove_relative 400 300"),
+                ElementsAre("-1.5,0", "0,1.5", "2,-1.5"));
+
+    // From where the pointer is: left of the content, above it, beyond its right edge and over the title bar. Then,
+    // after a jump that nobody hears of, in by device, which the toolkit reports alone; and out with a button down,
+    // which makes a drag of the window's.
+    const int titleBar = window.onDesktop.area().y - 10;
+    QozMouse_startListeningForMoves(listener, hear, window, QozModifierKey_Any);
+    EXPECT_THAT(
+        reportsOf(byDevice(300, 400), byDevice(600, 100), byDevice(1000, 400), byDevice(600, titleBar),
+                  "mousemove 1000 400", "mousemove_relative -- -300 0", "mousemove_relative 100 0",
+                  "mousedown 1 mousemove_relative 300 0 mouseup 1"),
+        ElementsAre("0.5,0", "-1.5,0", "0,1.5", "2,0", MatchesRegex("0,0\\.[6-9][0-9]*"), "0.5,0", "1,0", "2.5,0"));
+}
+
+TEST_F(Mouse, TheStatusFollowsThePointerOutside)
+{
+    QozPoint2d position{};
+    QozBoolean isPressed = false;
+    QozMouseStatus_use();
+    for (const auto &[x, y, place] : {std::tuple{300, 400, "-1.5,0"}, {1000, 250, "2,0.752"}}) {
+        xdotool(byDevice(x, y));
+        EXPECT_TRUE(eventually([&] {
+            return QozMouse_getStatus(&position, &isPressed, QozMouseButton_Any, window, QozModifierKey_Any)
+                   && describe(position) == place;
+        })) << describe(position);
+    }
+    QozMouseStatus_disuse();
+}
+
+TEST_F(Mouse, NothingOutsideIsReportedWhileAnotherWindowHasTheKeyboard)
+{
+    // Another of the application's windows, which hears of the moves outside instead.
+    TestWindow other;
+    other.set(R"({"title":"other"},{"width":100,"height":100},{"left":1000,"top":600})");
+    EXPECT_TRUE(eventually([&] { return QozWindowReference_isFocused(other); }));
+    QozMouse_startListeningForMoves(listener, hear, window, QozModifierKey_Any);
+    EXPECT_THAT(reportsOf(byDevice(300, 400), byDevice(1000, 400), "mousemove_relative -- -300 0"),
+                ElementsAre("0,0", "0.5,0"));
+
+    // Another application, which keeps the keys that would tell when the input has arrived.
+    auto source = std::async(std::launch::async, run, DRAG_SOURCE);
+    DesktopWindow::await("source").activate();
+    EXPECT_TRUE(eventually([&] { return !QozWindowReference_isFocused(other); }));
+    QozMouse_startListeningForMoves(listener, hear, window, QozModifierKey_Any);
+    // Where the toolkit saw the pointer last, it would leave out the move in.
+    for (const std::string &step :
+         {byDevice(300, 400), byDevice(1000, 400), std::string{"mousemove_relative -- -200 0"}})
+        xdotool(step);
+    EXPECT_THAT(heard.take(1), ElementsAre("1,0"));
+    QozMouse_stopListening(listener);
+    DesktopWindow::find("source").requestClose();
+    EXPECT_EQ(source.get(), "");
 }
 
 TEST_F(Mouse, ARowOfClicksIsReportedOnce)
