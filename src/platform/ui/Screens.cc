@@ -33,25 +33,28 @@ int idOfConnector(const QString &name)
     return static_cast<int>(seen.indexOf(name)) + 1;
 }
 
-std::string nameOf(xcb_atom_t atom)
+/// `XCB_ATOM_NONE` if the window system knows no such name, and so nothing that bears it.
+xcb_atom_t atomNamed(std::string_view name)
 {
     xcb_connection_t *connection = displayConnection();
-    const auto reply = owned(xcb_get_atom_name_reply(connection, xcb_get_atom_name(connection, atom), nullptr));
-    return reply ? std::string{xcb_get_atom_name_name(reply.get()), size_t(xcb_get_atom_name_name_length(reply.get()))}
-                 : std::string{};
+    const auto reply = owned(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 1, static_cast<uint16_t>(name.size()), name.data()), nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 /// Those of the desktop's monitor of that name, or else the output of that name.
 std::vector<xcb_randr_output_t> outputsShowing(const std::string &screenName)
 {
     xcb_connection_t *connection = displayConnection();
-    if (const auto monitors = owned(
-            xcb_randr_get_monitors_reply(connection, xcb_randr_get_monitors(connection, rootWindow(), 1), nullptr)))
-        for (auto i = xcb_randr_get_monitors_monitors_iterator(monitors.get()); i.rem; xcb_randr_monitor_info_next(&i))
-            if (nameOf(i.data->name) == screenName) {
-                const xcb_randr_output_t *outputs = xcb_randr_monitor_info_outputs(i.data);
-                return {outputs, outputs + xcb_randr_monitor_info_outputs_length(i.data)};
-            }
+    if (const xcb_atom_t name = atomNamed(screenName); name != XCB_ATOM_NONE)
+        if (const auto monitors = owned(
+                xcb_randr_get_monitors_reply(connection, xcb_randr_get_monitors(connection, rootWindow(), 1), nullptr)))
+            for (auto i = xcb_randr_get_monitors_monitors_iterator(monitors.get()); i.rem;
+                 xcb_randr_monitor_info_next(&i))
+                if (i.data->name == name) {
+                    const xcb_randr_output_t *outputs = xcb_randr_monitor_info_outputs(i.data);
+                    return {outputs, outputs + xcb_randr_monitor_info_outputs_length(i.data)};
+                }
 
     const auto resources = owned(xcb_randr_get_screen_resources_current_reply(
         connection, xcb_randr_get_screen_resources_current(connection, rootWindow()), nullptr));
@@ -75,13 +78,14 @@ std::vector<xcb_randr_output_t> outputsShowing(const std::string &screenName)
 std::vector<uint8_t> identificationOf(xcb_randr_output_t output)
 {
     constexpr uint32_t blockWords = 128 / 4;
-    xcb_connection_t *connection = displayConnection();
-    const auto atom = owned(xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, 4, "EDID"), nullptr));
-    if (!atom || atom->atom == XCB_ATOM_NONE)
+    // A name, once known, stays for as long as the window system runs; until a display brings it, there is none.
+    static xcb_atom_t name = XCB_ATOM_NONE;
+    if (name == XCB_ATOM_NONE && (name = atomNamed("EDID")) == XCB_ATOM_NONE)
         return {};
+    xcb_connection_t *connection = displayConnection();
     const auto property = owned(xcb_randr_get_output_property_reply(
         connection,
-        xcb_randr_get_output_property(connection, output, atom->atom, XCB_GET_PROPERTY_TYPE_ANY, 0, blockWords, 0, 0),
+        xcb_randr_get_output_property(connection, output, name, XCB_GET_PROPERTY_TYPE_ANY, 0, blockWords, 0, 0),
         nullptr));
     if (!property || property->format != 8)
         return {};
