@@ -1,12 +1,10 @@
 // The live-audio class against the virtual desktop's sound server, whose microphone delivers buffers even in silence.
 
-#include "harness/Desktop.h"
 #include "harness/Harness.h"
 #include "node/Lone.h"
 
-#include <unistd.h>
-
 #include <atomic>
+#include <filesystem>
 #include <thread>
 
 using namespace qoz;
@@ -83,7 +81,9 @@ TEST_F(ReceiveLiveAudioNode, ASuspendedDeviceHoldsUpNoChoiceAndComesBackWhenChos
         node.perform(&NodeClass::triggerUpdate);
         return std::chrono::steady_clock::now() - start;
     };
-    const auto threads = [] { return std::ranges::count(run("ls /proc/" + std::to_string(getpid()) + "/task"), '\n'); };
+    const auto threads = [] {
+        return size_t(std::ranges::distance(std::filesystem::directory_iterator{"/proc/self/task"}));
+    };
     size_t liveBlocks = 0, liveThreads = 0;
     const std::string log = logOf([&] {
         for (int round = 0; round < 4; ++round) {
